@@ -68,7 +68,7 @@ check_error_box_text() {
     local box=$1 differing
     xdotool mousemove 0 0
     import -window "$box" "$shots_dir/error-box.png"
-    "$message_box" Kestrune "$expected_error" >/dev/null 2>&1 &
+    "${on_x_server[@]}" "$message_box" Kestrune "$expected_error" >/dev/null 2>&1 &
     reference_pid=$!
     helper_pids+=("$reference_pid")
     await "the reference message box" 20 reference_window_shown

@@ -108,10 +108,27 @@ start_x_server() {
     echo "  Xvfb on display $DISPLAY"
 }
 
+# Put before every Qt program a test starts, so that it shows on the X server
+# whatever platform the caller's environment names (offscreen and wayland are
+# common on build machines). A command, not a function: started in the
+# background it keeps the program's process id.
+on_x_server=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+
+# The game seeds its draw with the calendar second: a test that sets this
+# ("YYYY-MM-DD hh:mm:ss", UTC) runs the program with the clock stopped there
+# (libfaketime, found by the build), so that it knows the cards. Timers keep
+# the real clock.
+deal_second=
+
 # Starts the program on the X server with the test's settings folder.
 start_program() {
-    env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$config_home" \
-        XDG_RUNTIME_DIR="$session_dir/runtime" "$program" >"$session_dir/program.log" 2>&1 &
+    local clock=()
+    if [[ -n $deal_second ]]; then
+        clock=(TZ=UTC FAKETIME="$deal_second" FAKETIME_DONT_FAKE_MONOTONIC=1
+            LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}")
+    fi
+    "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_RUNTIME_DIR="$session_dir/runtime" \
+        "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
     app_pid=$!
 }
 
