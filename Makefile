@@ -25,7 +25,9 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
-bench: build
+bench: configure
+	cmake -S . -B $(BUILD) -DKESTRUNE_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	bench/run_bench.sh $(BUILD)
 
 # The Debian package, $(BUILD)/kestrune_<version>_<arch>.deb (CPack).
