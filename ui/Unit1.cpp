@@ -55,6 +55,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
       images_(devicePixelRatioF()) {
     ui_->setupUi(this);
+    setFont(StandardFont());
     ApplyPixelSizes(*this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -295,7 +296,7 @@ void TForm1::fntClick() {
     if (!PickColor(picked)) return;
     RunCommand(this, [&] {
         SetTextColor(picked);
-        WriteSetting(QStringLiteral("text"), ColorToText(ColorToStored(picked)));
+        WriteSetting(QString::fromLatin1(kTextValue), ColorToText(ColorToStored(picked)));
     });
 }
 
@@ -304,7 +305,7 @@ void TForm1::fonClick() {
     if (!PickColor(picked)) return;
     RunCommand(this, [&] {
         SetTableColor(picked);
-        WriteSetting(QStringLiteral("background"), ColorToText(ColorToStored(picked)));
+        WriteSetting(QString::fromLatin1(kBackgroundValue), ColorToText(ColorToStored(picked)));
     });
 }
 

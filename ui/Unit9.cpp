@@ -6,6 +6,7 @@
 #include "store/conversions.h"
 #include "store/settings_loader.h"
 #include "store/stored_values.h"
+#include "ui/cards/card_art.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui_Unit9.h"
@@ -14,26 +15,11 @@ namespace kestrune {
 
 namespace {
 
-// The selectable backs in drawing order: the picture and where it is drawn.
-// Radio button k (from 1) sits under back k.
-struct BackPlace {
-    int picture;
-    QPoint topLeft;
-};
-constexpr std::array<BackPlace, 12> kBackPlaces{{
-    {54, {20, 60}},
-    {55, {100, 60}},
-    {56, {180, 60}},
-    {57, {260, 60}},
-    {58, {340, 60}},
-    {59, {420, 60}},
-    {60, {20, 200}},
-    {61, {100, 200}},
-    {62, {180, 200}},
-    {63, {260, 200}},
-    {53, {340, 200}},
-    {0, {420, 200}},
-}};
+// Where back k of kBackIndices (from 0) is drawn: two rows of six, 80 pixels
+// apart. Radio button k + 1 sits under it.
+constexpr QPoint BackPlace(std::size_t k) {
+    return {20 + 80 * static_cast<int>(k % 6), 60 + 140 * static_cast<int>(k / 6)};
+}
 
 }  // namespace
 
@@ -60,9 +46,8 @@ TRubBox::TRubBox(const CardImages& images, Game& game, std::function<void()> dra
 TRubBox::~TRubBox() = default;
 
 void TRubBox::DrawBacks(QPainter& painter) const {
-    for (const BackPlace& place : kBackPlaces) {
-        ImageList1.DrawPicture(painter, place.picture, place.topLeft);
-    }
+    for (std::size_t k = 0; k < kBackIndices.size(); ++k)
+        ImageList1.DrawPicture(painter, kBackIndices[k], BackPlace(k));
 }
 
 void TRubBox::showEvent(QShowEvent* event) {
@@ -73,8 +58,8 @@ void TRubBox::showEvent(QShowEvent* event) {
     // A back that is not among the twelve checks nothing, so a button checked
     // at an earlier showing stays checked.
     const std::int32_t current = game_.State().backIndex;
-    for (std::size_t k = 0; k < kBackPlaces.size(); ++k) {
-        if (kBackPlaces[k].picture == current) radioButtons_[k]->setChecked(true);
+    for (std::size_t k = 0; k < kBackIndices.size(); ++k) {
+        if (kBackIndices[k] == current) radioButtons_[k]->setChecked(true);
     }
 }
 
@@ -84,9 +69,9 @@ void TRubBox::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void TRubBox::ApplyBack() {
-    for (std::size_t k = 0; k < kBackPlaces.size(); ++k) {
+    for (std::size_t k = 0; k < kBackIndices.size(); ++k) {
         if (radioButtons_[k]->isChecked()) {
-            game_.SetBackIndex(kBackPlaces[k].picture);
+            game_.SetBackIndex(kBackIndices[k]);
             break;
         }
     }

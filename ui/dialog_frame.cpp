@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/fonts.h"
+
 namespace kestrune {
 
 namespace {
@@ -71,9 +73,7 @@ TDialog::TDialog(QPoint screenPosition, QSize clientSize, QWidget* parent)
     setPalette(colors);
     setAutoFillBackground(true);
 
-    QFont standard(QStringLiteral("MS Sans Serif"));
-    standard.setPixelSize(11);
-    setFont(standard);
+    setFont(StandardFont());
 }
 
 void TDialog::reject() { done(mrCancel); }

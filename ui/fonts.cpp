@@ -16,6 +16,12 @@ void InstallFontStandIns() {
     QFont::insertSubstitution(QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003"));
 }
 
+QFont StandardFont() {
+    QFont standard(QStringLiteral("MS Sans Serif"));
+    standard.setPixelSize(11);
+    return standard;
+}
+
 void ApplyPixelSizes(QWidget& window) {
     for (QWidget* control : window.findChildren<QWidget*>()) {
         const QVariant pixelSize = control->property("pixelSize");

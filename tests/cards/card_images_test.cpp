@@ -12,8 +12,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int kBacks[] = {0, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-
 bool IsWhite(QColor c) { return c.red() > 245 && c.green() > 245 && c.blue() > 245; }
 bool IsBlack(QColor c) { return c.red() < 60 && c.green() < 60 && c.blue() < 60; }
 bool IsRed(QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; }

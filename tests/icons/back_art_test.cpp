@@ -11,10 +11,6 @@
 namespace kestrune {
 namespace {
 
-constexpr int kCardWidth = 71;
-constexpr int kCardHeight = 96;
-constexpr int kBackIndices[] = {0, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63};
-
 // The back painted at the given scale onto a transparent image with a margin of
 // `margin` device pixels all round the card.
 QImage PaintedBack(int backIndex, int scale, int margin = 0) {

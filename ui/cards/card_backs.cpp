@@ -31,8 +31,6 @@ void PaintBack(QPainter& painter, int backIndex) {
     const Motif motif = MotifFor(backIndex);
     if (motif == nullptr) return;
 
-    constexpr double kCardWidth = 71;
-    constexpr double kCardHeight = 96;
     constexpr double kInset = (kCardWidth - backs::kArtWidth) / 2;
     constexpr double kPanelRadius = 3;
     const QRectF panel(kInset, kInset, backs::kArtWidth, backs::kArtHeight);

@@ -12,8 +12,6 @@ namespace kestrune {
 
 namespace {
 
-constexpr double kCardWidth = 71;
-constexpr double kCardHeight = 96;
 constexpr double kCornerRadius = 4;
 
 // The pip field: centres of the left and right pip columns and of the top and

@@ -14,7 +14,7 @@ bool IsFace(int index) { return index >= 1 && index <= kCardsInPack; }
 // Paints one picture at `ratio` device pixels per logical pixel. It starts
 // transparent, and the painters cover every pixel.
 QImage Render(int index, qreal ratio) {
-    QImage image(std::lround(CardImages::kWidth * ratio), std::lround(CardImages::kHeight * ratio),
+    QImage image(std::lround(kCardWidth * ratio), std::lround(kCardHeight * ratio),
                  QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -43,7 +43,7 @@ const QImage& CardImages::Built(int index) const {
 
 void CardImages::DrawPicture(QPainter& painter, int index, QPoint topLeft) const {
     if (index < 0 || index >= kCount) return;
-    painter.drawImage(QRectF(topLeft, QSizeF(kWidth, kHeight)), Built(index));
+    painter.drawImage(QRectF(topLeft, QSizeF(kCardWidth, kCardHeight)), Built(index));
 }
 
 QImage CardImages::Image(int index) const {

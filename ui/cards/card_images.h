@@ -11,16 +11,14 @@ class QPainter;
 
 namespace kestrune {
 
-// The 64 card pictures, 71 × 96 logical pixels each, by index: 0 and 53..63 are
-// the card backs, 1..52 the faces with the card number as index. Each picture is
-// painted at the device pixel ratio given on construction the first time it is
-// needed and kept; copies share the pictures, so a copy is cheap and keeps the
-// indices. Needs a QGuiApplication (the index letters use a font).
+// The 64 card pictures, kCardWidth × kCardHeight logical pixels each (card_art.h),
+// by index: kBackIndices are the card backs, 1..52 the faces with the card number as index. Each
+// picture is painted at the device pixel ratio given on construction the first time it is needed
+// and kept; copies share the pictures, so a copy is cheap and keeps the indices. Needs a
+// QGuiApplication (the index letters use a font).
 class CardImages {
 public:
     static constexpr int kCount = 64;
-    static constexpr int kWidth = 71;
-    static constexpr int kHeight = 96;
 
     explicit CardImages(qreal devicePixelRatio = 1.0);
 

@@ -14,6 +14,7 @@
 #include "tests/ui/dialogs/dialog_driver.h"
 #include "tests/ui/dialogs/store_fixture.h"
 #include "ui/Unit9.h"
+#include "ui/cards/card_art.h"
 
 namespace kestrune {
 namespace {
@@ -138,20 +139,17 @@ TEST_F(RubBoxTest, ReportsAFailedWrite) {
 
 // The twelve backs are drawn at their places, the same at every showing.
 TEST_F(RubBoxTest, DrawsTheTwelveBacks) {
-    const struct {
-        int picture;
-        QPoint topLeft;
-    } places[] = {{54, {20, 60}},   {55, {100, 60}},  {56, {180, 60}},  {57, {260, 60}},
-                  {58, {340, 60}},  {59, {420, 60}},  {60, {20, 200}},  {61, {100, 200}},
-                  {62, {180, 200}}, {63, {260, 200}}, {53, {340, 200}}, {0, {420, 200}}};
+    // Two rows of six, in the chooser's order of the backs.
+    const QPoint places[] = {{20, 60},  {100, 60},  {180, 60},  {260, 60},  {340, 60},  {420, 60},
+                             {20, 200}, {100, 200}, {180, 200}, {260, 200}, {340, 200}, {420, 200}};
     for (int showing = 1; showing <= 2; ++showing) {
         rubBox.show();
         const QImage shown = rubBox.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        for (const auto& place : places) {
+        for (std::size_t k = 0; k < kBackIndices.size(); ++k) {
             const QImage expected =
-                images.Image(place.picture).convertToFormat(QImage::Format_RGB32);
-            const QImage drawn = shown.copy(QRect(place.topLeft, expected.size()));
-            EXPECT_EQ(drawn, expected) << "back " << place.picture << ", showing " << showing;
+                images.Image(kBackIndices[k]).convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = shown.copy(QRect(places[k], expected.size()));
+            EXPECT_EQ(drawn, expected) << "back " << kBackIndices[k] << ", showing " << showing;
         }
         rubBox.hide();
     }
