@@ -220,24 +220,20 @@ TEST_F(HandFlowTest, MoreCardAtTwentyStops) {
 
 // Pressing "New" with money 30 and bet 50 lowers the bet to 30 first.
 TEST_F(HandFlowTest, NewLowersTheBetToTheMoney) {
-    StartGame(kTen, kNine);
+    // As a player gets there: bet 70 in the name dialog, the first hand lost.
     game.SetBet(70);
-    cards.Add({kTen, kQueen, kSix});  // 19 against 19: the player wins 70
+    StartGame(kTen, kNine);
+    cards.Add({kTen, kQueen, kSix});  // the computer has 19 too: a tie, won
     game.PlayerStops();
-    game.SetBet(50);
-    cards.Add({kTen, kNine});
-    game.PlayerStops();  // 19 against 19 again: 220
-    ASSERT_EQ(game.State().score, 220);
-    // Lose twice with the bet 95 to come down to 30.
-    game.SetBet(95);
-    cards.Add({kTwo, kThree, kTen, kNine});
+    ASSERT_EQ(game.State().score, 170);
+    cards.Add({kTwo, kThree, kTen, kNine});  // 5 against 19
     game.MoreCardOrNew();
     game.PlayerStops();
-    cards.Add({kTwo, kThree, kTen, kNine});
+    cards.Add({kTwo, kThree, kTen, kNine});  // and again: 170 - 70 - 70
     game.MoreCardOrNew();
     game.PlayerStops();
     ASSERT_EQ(game.State().score, 30);
-    game.SetBet(50);
+    ASSERT_EQ(game.State().bet, 70);
     cards.Add({kTwo, kThree});
     game.MoreCardOrNew();
     EXPECT_EQ(game.State().bet, 30);

@@ -41,11 +41,6 @@ void CheckInvariants(const Game& game) {
     const GameState& s = game.State();
     const DisplayItems& items = game.Items();
     ASSERT_GE(s.score, 0) << s.handOver;
-    if (!s.handOver && items.leftEnabled != (s.handTotal < 20)) {
-        for (int i = 0; i < 11; ++i) fprintf(stderr, "%d ", s.cardSlots[i]);
-        fprintf(stderr, "count %d total %d score %d bet %d\n", s.cardCount, s.handTotal, s.score,
-                s.bet);
-    }
     ASSERT_GE(s.cardCount, 2);
     ASSERT_LE(s.cardCount, kCardSlots) << "every hand fits the eleven slots";
     for (int i = 0; i < kCardSlots; ++i) {
