@@ -19,7 +19,20 @@ constexpr int CardRank(CardNumber n) { return n % 13; }
 
 // Points under the Russian-style count: king 4, queen 3, jack 2, ace always 11,
 // pip cards their face value.
-int CardPoints(CardNumber n);
+constexpr int CardPoints(CardNumber n) {
+    switch (CardRank(n)) {
+        case 0:
+            return 4;  // king
+        case 1:
+            return 11;  // ace
+        case 11:
+            return 2;  // jack
+        case 12:
+            return 3;  // queen
+        default:
+            return CardRank(n);
+    }
+}
 
 // The source of random values behind the draw. Every value is non-negative and
 // has at least 31 significant bits; tests replace it to deal chosen cards.

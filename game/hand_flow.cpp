@@ -3,13 +3,9 @@
 #include <chrono>
 #include <utility>
 
-namespace kestrune {
+#include "game/rules.h"
 
-namespace {
-constexpr int kLeftButtonLimit = 20;  // at this many points the player may not draw
-constexpr int kComputerStands = 18;   // the computer draws while below this
-constexpr int kTwentyOne = 21;
-}  // namespace
+namespace kestrune {
 
 std::int64_t CalendarSeconds() {
     using namespace std::chrono;
@@ -49,9 +45,8 @@ void Game::DealCard() {
     state_.cardCount += 1;
     state_.lastCard = DrawCard(random_);
     state_.cardDiv = {state_.lastCard / 13, state_.lastCard % 13};
-    state_.handTotal += CardPoints(state_.lastCard);
-    // Two aces as the first two cards are twenty-one, not twenty-two.
-    if (state_.handTotal == 22 && state_.cardCount == 2) state_.handTotal = kTwentyOne;
+    state_.handTotal =
+        AddCardPoints(state_.handTotal, CardPoints(state_.lastCard), state_.cardCount);
     items_.handPoints = std::to_string(state_.handTotal);
     // A twelfth card would be counted but has no slot; it cannot happen, as
     // every card is worth at least 2.
@@ -104,8 +99,7 @@ void Game::ComputerTurn() {
 
     const int player = state_.playerTotal;
     const int computer = state_.handTotal;
-    const bool playerLoses = (player < computer && computer <= kTwentyOne) || player > kTwentyOne;
-    if (playerLoses) {
+    if (PlayerLoses(player, computer)) {
         items_.resultText = kLoseText;
         state_.score -= state_.bet;
     } else {

@@ -1,7 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <utility>
+#include <vector>
+
 #include "benchmarks.h"
 #include "game/hand_flow.h"
+#include "game/odds.h"
 
 namespace kestrune::bench {
 
@@ -31,8 +35,35 @@ void WholeHand(benchmark::State& state) {
     }
 }
 
+// The odds shown for a card just dealt, over the hands of a thousand games
+// played as in WholeHand.
+void OddsForNewCard(benchmark::State& state) {
+    NoView view;
+    MersenneSource random;
+    Game game(view, random, FixedSeconds);
+    game.NewGame();
+    std::vector<std::pair<int, int>> hands;  // points, cards
+    for (int i = 0; i < 1000; ++i) {
+        game.StartHand();
+        hands.emplace_back(game.State().handTotal, game.State().cardCount);
+        while (game.State().handTotal < 16) {
+            game.DealCard();
+            hands.emplace_back(game.State().handTotal, game.State().cardCount);
+        }
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const auto [total, count] = hands[next];
+        benchmark::DoNotOptimize(OddsFor(total, count));
+        next = (next + 1) % hands.size();
+    }
+}
+
 }  // namespace
 
-void RegisterHandBenchmarks() { benchmark::RegisterBenchmark("Rules/WholeHand", WholeHand); }
+void RegisterHandBenchmarks() {
+    benchmark::RegisterBenchmark("Rules/WholeHand", WholeHand);
+    benchmark::RegisterBenchmark("Rules/OddsForNewCard", OddsForNewCard);
+}
 
 }  // namespace kestrune::bench

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace kestrune::testing {
+
+__extension__ typedef unsigned __int128 Wide;
+
+// An exact fraction between 0 and a few, always in lowest terms, for the tests'
+// own sums. Every step checks for overflow instead of wrapping round.
+class Fraction {
+public:
+    Fraction() = default;
+    Fraction(Wide numerator, Wide denominator) : num_(numerator), den_(denominator) {
+        if (den_ == 0) throw std::domain_error("a fraction over 0");
+        const Wide divisor = Gcd(num_, den_);
+        num_ /= divisor;
+        den_ /= divisor;
+    }
+
+    Wide Numerator() const { return num_; }
+    Wide Denominator() const { return den_; }
+
+    Fraction operator+(const Fraction& other) const {
+        const Wide common = Lcm(den_, other.den_);
+        return {Add(Times(num_, common / den_), Times(other.num_, common / other.den_)), common};
+    }
+    Fraction Over(Wide divisor) const { return {num_, Times(den_, divisor)}; }
+
+    bool operator==(const Fraction&) const = default;
+    bool operator<(const Fraction& other) const {
+        const Wide common = Lcm(den_, other.den_);
+        return Times(num_, common / den_) < Times(other.num_, common / other.den_);
+    }
+
+    std::string Text() const { return Digits(num_) + "/" + Digits(den_); }
+
+private:
+    static Wide Times(Wide a, Wide b) {
+        Wide product;
+        if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error("fraction product");
+        return product;
+    }
+    static Wide Add(Wide a, Wide b) {
+        Wide sum;
+        if (__builtin_add_overflow(a, b, &sum)) throw std::overflow_error("fraction sum");
+        return sum;
+    }
+    // std::gcd does not take __int128 in strict C++.
+    static Wide Gcd(Wide a, Wide b) {
+        while (b != 0) a = std::exchange(b, a % b);
+        return a;
+    }
+    static Wide Lcm(Wide a, Wide b) { return Times(a / Gcd(a, b), b); }
+    static std::string Digits(Wide n) {
+        std::string text;
+        do {
+            text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+            n /= 10;
+        } while (n != 0);
+        return text;
+    }
+
+    Wide num_ = 0;
+    Wide den_ = 1;
+};
+
+}  // namespace kestrune::testing
