@@ -6,6 +6,7 @@
 #include "store/conversions.h"
 #include "store/settings_loader.h"
 #include "store/stored_values.h"
+#include "ui/card_names.h"
 #include "ui/cards/card_art.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
@@ -36,6 +37,9 @@ TRubBox::TRubBox(const CardImages& images, Game& game, std::function<void()> dra
     radioButtons_ = {ui_->RadioButton1, ui_->RadioButton2,  ui_->RadioButton3,  ui_->RadioButton4,
                      ui_->RadioButton5, ui_->RadioButton6,  ui_->RadioButton7,  ui_->RadioButton8,
                      ui_->RadioButton9, ui_->RadioButton10, ui_->RadioButton11, ui_->RadioButton12};
+    // The buttons have no caption: a screen reader names each by its back's motif.
+    for (std::size_t k = 0; k < kBackIndices.size(); ++k)
+        radioButtons_[k]->setAccessibleName(BackName(kBackIndices[k]));
     MarkDefault(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);
     connect(ui_->BitBtn1, &QPushButton::clicked, this, &TRubBox::BitBtn1Click);

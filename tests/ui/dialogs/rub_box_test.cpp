@@ -1,6 +1,7 @@
 // The card-back chooser: the backs it shows, the one it checks, and storing the choice.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDialog>
 #include <QImage>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "tests/ui/dialogs/dialog_driver.h"
 #include "tests/ui/dialogs/store_fixture.h"
 #include "ui/Unit9.h"
+#include "ui/card_names.h"
 #include "ui/cards/card_art.h"
 
 namespace kestrune {
@@ -152,6 +154,22 @@ TEST_F(RubBoxTest, DrawsTheTwelveBacks) {
             EXPECT_EQ(drawn, expected) << "back " << kBackIndices[k] << ", showing " << showing;
         }
         rubBox.hide();
+    }
+}
+
+// A screen reader names each radio button by the motif of the back above it.
+TEST_F(RubBoxTest, NamesEachBackForAScreenReader) {
+    rubBox.show();
+    for (std::size_t k = 0; k < kBackIndices.size(); ++k) {
+        const QString name = QString("RadioButton%1").arg(k + 1);
+        auto* button = rubBox.findChild<QRadioButton*>(name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::RadioButton);
+        const std::string spokenName = spoken->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(spokenName, BackName(kBackIndices[k]).toStdString()) << name.toStdString();
+        EXPECT_FALSE(spokenName.empty()) << name.toStdString();
     }
 }
 
