@@ -1,5 +1,6 @@
 #include "ui/Unit3.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "game/hand_flow.h"
@@ -20,7 +21,7 @@ TPriceBox::TPriceBox(QWidget* parent)
     : TDialog(QPoint(412, 348), QSize(248, 116), parent), ui_(std::make_unique<Ui::TPriceBox>()) {
     ui_->setupUi(this);
     ApplyPixelSizes(*this);
-    LimitBetDigits(*ui_->ComboBox1);
+    PrepareBetBox(*ui_->ComboBox1);
     SetDefaultButton(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);
     ui_->ComboBox1->setFocus();
@@ -35,7 +36,15 @@ void TPriceBox::SetBetText(const QString& text) {
 
 QString TPriceBox::BetText() const { return ui_->ComboBox1->currentText(); }
 
-void LimitBetDigits(QComboBox& betBox) { betBox.lineEdit()->setMaxLength(3); }
+void PrepareBetBox(QComboBox& betBox) {
+    betBox.lineEdit()->setMaxLength(3);
+    // On Linux Qt names an editable combo box by its text and leaves the caption
+    // to a label tied to it, and the bet dialog has no label: so the box and the
+    // edit field in it both carry the name.
+    const QString name = QCoreApplication::translate("BetBox", "Bet");
+    betBox.setAccessibleName(name);
+    betBox.lineEdit()->setAccessibleName(name);
+}
 
 std::optional<std::int32_t> CheckedBet(const QString& text, TErrBox& errBox) {
     std::int32_t bet = 0;

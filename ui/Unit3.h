@@ -33,8 +33,8 @@ private:
     std::unique_ptr<Ui::TPriceBox> ui_;
 };
 
-// A bet box takes at most three characters.
-void LimitBetDigits(QComboBox& betBox);
+// A bet box takes at most three characters, and a screen reader calls it "Bet".
+void PrepareBetBox(QComboBox& betBox);
 
 // Reads a typed bet: a number from 1 to 100, or nullopt after the error
 // dialog has said why not. Only a failed number conversion is caught here.

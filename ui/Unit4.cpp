@@ -12,7 +12,7 @@ TNameBox::TNameBox(QWidget* parent)
     : TDialog(QPoint(406, 313), QSize(262, 152), parent), ui_(std::make_unique<Ui::TNameBox>()) {
     ui_->setupUi(this);
     ApplyPixelSizes(*this);
-    LimitBetDigits(*ui_->ComboBox1);
+    PrepareBetBox(*ui_->ComboBox1);
     SetDefaultButton(ui_->BitBtn1, mrOk);
 }
 

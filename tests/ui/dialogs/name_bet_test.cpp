@@ -1,6 +1,7 @@
 // The name-and-bet and bet dialogs with their loops and the error dialog.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +20,7 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::DialogClass;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::RecordingView;
@@ -239,6 +241,38 @@ TEST_F(NameAndBetTest, RefusesABetAboveTheMoney) {
     ExpectAllAnswered();
     EXPECT_EQ(message, QString::fromLatin1(kAboveMoneyMessage));
     EXPECT_EQ(game.State().bet, 50);
+}
+
+// A screen reader names every input of the two dialogs, not by its tooltip. (On Linux Qt
+// names a bet box itself by its text; the edit field inside it carries the name.)
+TEST_F(NameAndBetTest, NamesTheInputs) {
+    struct Input {
+        QDialog* dialog;
+        QWidget* field;
+        const char* name;
+        QWidget* labelled;  // the input a label is tied to; nullptr: none
+        const char* label;
+    };
+    auto* nameField = Child<QLineEdit>(nameBox, "Edit1");
+    auto* nameBetBox = Child<QComboBox>(nameBox, "ComboBox1");
+    auto* betBox = Child<QComboBox>(priceBox, "ComboBox1");
+    const Input inputs[] = {
+        {&nameBox, nameField, "Your name", nameField, "Your name:"},
+        {&nameBox, nameBetBox->lineEdit(), "Bet", nameBetBox, "Bet:"},
+        {&priceBox, betBox->lineEdit(), "Bet", nullptr, nullptr},
+    };
+    for (const Input& input : inputs) {
+        const std::string where = DialogClass(*input.dialog).toStdString() + " " + input.name;
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(input.field);
+        ASSERT_NE(field, nullptr) << where;
+        EXPECT_EQ(field->role(), QAccessible::EditableText) << where;
+        EXPECT_EQ(field->text(QAccessible::Name).toStdString(), input.name) << where;
+        if (!input.labelled) continue;
+        const auto labels =
+            QAccessible::queryAccessibleInterface(input.labelled)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << where;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), input.label) << where;
+    }
 }
 
 }  // namespace
