@@ -28,7 +28,12 @@ FileLock::~FileLock() {
 FileLock::Attempt FileLock::TryLock() {
     if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0) return Attempt::kTaken;
     // A signal that came in the middle is no reason to give up: try again later.
-    return errno == EWOULDBLOCK || errno == EINTR ? Attempt::kBusy : Attempt::kFailed;
+    if (errno == EWOULDBLOCK || errno == EINTR) return Attempt::kBusy;
+    // A file system without locks (NFS with no lock service, say): the game
+    // writes unguarded there, as it must not lose every score for a clash of
+    // two copies writing in the same millisecond, which is far rarer.
+    if (errno == ENOLCK || errno == EOPNOTSUPP) return Attempt::kTaken;
+    return Attempt::kFailed;
 }
 
 }  // namespace kestrune
