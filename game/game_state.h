@@ -54,6 +54,9 @@ struct DisplayItems {
     bool rightEnabled = false;   // Button2 ("Stop")
     bool betEnabled = false;     // the Bet command
     bool finishEnabled = false;  // the Finish game command
+    // Whose hand the table shows: the player's while drawing, the computer's
+    // from the moment the player stops until the next hand.
+    bool computersHand = false;
 };
 
 inline constexpr const char* kMoreCardCaption = "More card";

@@ -26,6 +26,7 @@ void Game::NewGame() {
     items_.leftEnabled = true;
     items_.rightEnabled = true;
     items_.leftCaption = kMoreCardCaption;
+    items_.computersHand = false;
     StartHand();
 }
 
@@ -64,6 +65,7 @@ void Game::MoreCardOrNew() {
     items_.leftCaption = kMoreCardCaption;
     if (state_.handOver) {
         state_.handOver = false;
+        items_.computersHand = false;
         if (state_.score != 0 && state_.score < state_.bet) SetBet(state_.score);
         if (state_.score < 1) {
             if (view_.AskPlayAgain()) {
@@ -93,6 +95,7 @@ void Game::PlayerStops() {
 }
 
 void Game::ComputerTurn() {
+    items_.computersHand = true;
     StartHand();
     // The computer looks only at its own points, even when the player is bust.
     while (state_.handTotal < kComputerStands) DealCard();

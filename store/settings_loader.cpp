@@ -1,10 +1,23 @@
 #include "store/settings_loader.h"
 
 #include "store/conversions.h"
+#include "store/errors.h"
 #include "store/settings_store.h"
 #include "store/stored_values.h"
 
 namespace kestrune {
+
+namespace {
+
+bool OddsShown(const SettingsStore& store) {
+    try {
+        return store.ReadString(kOddsValue) == QLatin1String("1");
+    } catch (const StoreError&) {
+        return false;  // a list or a typed value put in by hand: off, as anything but "1"
+    }
+}
+
+}  // namespace
 
 void LoadSettings(SettingsTarget& target) {
     SettingsStore store;
@@ -16,6 +29,7 @@ void LoadSettings(SettingsTarget& target) {
         // One write for all defaults, so a reset never lands half-way.
         store.WriteStrings(DefaultValues());
     }
+    target.ApplyOddsShown(OddsShown(store));
     target.ApplyBack(TextToInt(store.ReadString(kBackValue)));
     target.ApplyBackground(TextToColor(store.ReadString(kBackgroundValue)));
     // The labels all take the same value: the store answers from what it read

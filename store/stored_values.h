@@ -13,6 +13,9 @@ inline constexpr char kSettingsKeyPath[] = "Software\\21";
 inline constexpr char kBackValue[] = "back";              // picture of the card back, decimal
 inline constexpr char kBackgroundValue[] = "background";  // table colour, colour text
 inline constexpr char kTextValue[] = "text";              // label text colour, colour text
+// The odds advisor: "1" on, anything else or nothing off. Not among the
+// defaults, so a fresh key holds exactly the values above and the table.
+inline constexpr char kOddsValue[] = "odds";
 
 inline constexpr int kScorePlaces = 6;
 inline constexpr char kDefaultScoreText[] = "100";

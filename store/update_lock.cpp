@@ -2,27 +2,57 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
+#include "store/file_lock.h"
 #include "store/key_storage.h"
 
 namespace kestrune {
 namespace {
 
-// Another holder writes a few kilobytes; this is long enough for a busy disk
-// and short enough that a hung copy of the game does not hang this one for good.
-constexpr int kWaitMilliseconds = 10000;
+using std::chrono::milliseconds;
+
+// Another copy holds the lock for one write of a few kilobytes: milliseconds.
+// The bound only matters when that copy hangs while holding it, and keeps this
+// one from hanging with it.
+constexpr milliseconds kLongestWait{5000};
+// The first tries come quickly, as the lock is usually free again soon.
+constexpr milliseconds kFirstPause{1};
+constexpr milliseconds kLongestPause{50};
 
 // The lock of this process and how many UpdateLock objects share it.
 struct ProcessLock {
-    std::unique_ptr<QLockFile> file;
+    std::unique_ptr<FileLock> file;
     int holders = 0;
 };
 
 ProcessLock& TheProcessLock() {
     static ProcessLock lock;
     return lock;
+}
+
+// Takes the lock, trying again after a pause while another copy holds it. The
+// tries never block: a blocking lock could only be bounded by a signal, which
+// the whole program would share.
+bool Take(FileLock& file) {
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    milliseconds pause = kFirstPause;
+    for (;;) {
+        switch (file.TryLock()) {
+            case FileLock::Attempt::kTaken:
+                return true;
+            case FileLock::Attempt::kFailed:
+                return false;
+            case FileLock::Attempt::kBusy:
+                break;
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestPause);
+    }
 }
 
 }  // namespace
@@ -32,8 +62,8 @@ UpdateLock::UpdateLock() {
     if (lock.holders == 0) {
         const QString path = key_storage::LockFilePath();
         if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
-        auto file = std::make_unique<QLockFile>(path);
-        if (!file->tryLock(kWaitMilliseconds)) return;
+        auto file = std::make_unique<FileLock>(path);
+        if (!file->isOpen() || !Take(*file)) return;
         lock.file = std::move(file);
     }
     ++lock.holders;
@@ -43,7 +73,7 @@ UpdateLock::UpdateLock() {
 UpdateLock::~UpdateLock() {
     if (!held_) return;
     ProcessLock& lock = TheProcessLock();
-    if (--lock.holders == 0) lock.file.reset();  // unlocks and removes the lock file
+    if (--lock.holders == 0) lock.file.reset();  // closes the file, which unlocks it
 }
 
 }  // namespace kestrune

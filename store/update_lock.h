@@ -2,12 +2,21 @@
 
 namespace kestrune {
 
-// Keeps other copies of the game from writing the settings while it is held,
-// through a lock file (key_storage::LockFilePath). Every write holds one; a
-// read-modify-write holds one around the read and the write. Taking it again
-// inside the same process only counts (the program has one thread), so a write
-// can nest inside a longer update. Waits a few seconds for another holder, then
-// gives up: held() says which.
+// Keeps other copies of the game from writing the settings while it is held.
+// Every write holds one; a read-modify-write holds one around the read and the
+// write. Taking it again inside the same process only counts (the program has
+// one thread), so a write can nest inside a longer update; the first holder
+// takes the lock and the last one lets it go.
+//
+// The lock is the operating system's lock on the file key_storage::LockFilePath
+// (FileLock), which ends with its holder: a copy of the game killed while
+// holding it, or before it got that far, leaves nothing that holds up the next
+// writer. The file is created when missing and never deleted, as a writer that
+// still had a deleted file open would lock a file the others no longer see; its
+// contents are never looked at. Another holder keeps the lock for
+// milliseconds, so this waits for it, but only a few seconds, so that a hung
+// copy does not hang this one too; then held() is false, as it is when the
+// file cannot be opened, and the write fails.
 class UpdateLock {
 public:
     UpdateLock();

@@ -3,12 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QHelpEvent>
 #include <QLayout>
-#include <QPainter>
+#include <QToolTip>
 #include <QWindow>
 
 #include "store/conversions.h"
 #include "store/score_table.h"
+#include "store/stored_values.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -22,6 +24,7 @@
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
+#include "ui/odds_text.h"
 #include "ui_Unit1.h"
 
 namespace kestrune {
@@ -33,14 +36,6 @@ const QColor kBuiltInText(0xFF, 0xFF, 0xFF);   // white
 
 constexpr QPoint kWindowPosition(149, 164);
 constexpr int kLabel5RightEdge = 729;
-
-// Where each of the eleven card slots is drawn.
-constexpr QPoint kSlotPlaces[kCardSlots] = {
-    {20, 160}, {100, 160}, {180, 160}, {260, 160}, {340, 160}, {420, 160},
-    {20, 265}, {100, 265}, {180, 265}, {260, 265}, {340, 265},
-};
-// The pack: three backs, each a little up and to the right of the last.
-constexpr QPoint kDeckPlaces[] = {{600, 150}, {603, 147}, {606, 144}};
 
 std::unique_ptr<RandomSource> OwnRandomUnless(RandomSource* supplied) {
     if (supplied) return nullptr;
@@ -65,7 +60,10 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     move(kWindowPosition);
     SetTableColor(kBuiltInTable);
     SetTextColor(kBuiltInText);
-    ui_->centralwidget->installEventFilter(this);
+    ui_->centralwidget->ShowGame(game_.State(), images_);
+    // The buttons' tooltips tell the odds while the advisor's line is off.
+    ui_->Button1->installEventFilter(this);
+    ui_->Button2->installEventFilter(this);
     AssignAccessKeys(ui_->MainMenu1->actions());
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
@@ -79,6 +77,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(ui_->fnt, &QAction::triggered, this, &TForm1::fntClick);
     connect(ui_->fon, &QAction::triggered, this, &TForm1::fonClick);
+    connect(ui_->Iodds, &QAction::triggered, this, &TForm1::IoddsClick);
     connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui_->Iabout, &QAction::triggered, this, &TForm1::IaboutClick);
 
@@ -122,27 +121,23 @@ void TForm1::AskNameAndBet() {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui_->centralwidget && event->type() == QEvent::Paint) FormPaint();
+    if (event->type() == QEvent::ToolTip && !oddsShown_) {
+        QString tip;
+        if (watched == ui_->Button1) tip = OddsText::LeftButtonTip(game_.State(), game_.Items());
+        if (watched == ui_->Button2) tip = OddsText::StopTip(game_.State(), game_.Items());
+        if (tip.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip,
+                               static_cast<QWidget*>(watched));
+        }
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::FormPaint() {
-    QPainter painter(ui_->centralwidget);
-    DrawTable(painter);
-    DrawDeck(painter);
-}
-
-void TForm1::DrawTable(QPainter& painter) const {
-    const GameState& state = game_.State();
-    for (int slot = 0; slot < kCardSlots; ++slot) {
-        if (state.cardSlots[slot] != EmptySlot)
-            images_.DrawPicture(painter, state.cardSlots[slot], kSlotPlaces[slot]);
-    }
-}
-
-void TForm1::DrawDeck(QPainter& painter) const {
-    for (QPoint place : kDeckPlaces) images_.DrawPicture(painter, game_.State().backIndex, place);
-}
+TCardTable& TForm1::Table() const { return *ui_->centralwidget; }
 
 void TForm1::RedrawDeck() { ui_->centralwidget->repaint(); }
 
@@ -167,6 +162,12 @@ void TForm1::ShowItems() {
     const std::string& name = game_.State().playerName;
     if (!name.empty()) ui_->Label5->setText(QString::fromStdString(name) + QLatin1Char(':'));
     if (isVisible()) FitLabels();
+    ShowOddsLine();
+}
+
+void TForm1::ShowOddsLine() {
+    const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
+    ui_->centralwidget->SetOddsLine(line, TextColor());
 }
 
 void TForm1::FitLabels() {
@@ -212,6 +213,11 @@ void TForm1::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
+void TForm1::ApplyOddsShown(bool shown) {
+    oddsShown_ = shown;
+    ui_->Iodds->setChecked(shown);
+}
+
 void TForm1::ApplyBack(std::int32_t backIndex) { game_.SetBackIndex(backIndex); }
 
 void TForm1::ApplyBackground(std::uint32_t color) {
@@ -239,6 +245,7 @@ void TForm1::SetTextColor(const QColor& color) {
         palette.setColor(QPalette::WindowText, color);
         label->setPalette(palette);
     }
+    ShowOddsLine();
 }
 
 void TForm1::Button1Click() {
@@ -306,6 +313,14 @@ void TForm1::fonClick() {
     RunCommand(this, [&] {
         SetTableColor(picked);
         WriteSetting(QString::fromLatin1(kBackgroundValue), ColorToText(ColorToStored(picked)));
+    });
+}
+
+void TForm1::IoddsClick(bool checked) {
+    oddsShown_ = checked;
+    ShowOddsLine();
+    RunCommand(this, [checked] {
+        WriteSetting(QString::fromLatin1(kOddsValue), QLatin1String(checked ? "1" : "0"));
     });
 }
 

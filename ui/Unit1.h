@@ -25,6 +25,7 @@ class TErrBox;
 class TNewBox;
 class TRecordsBox;
 class TRubBox;
+class TCardTable;
 
 // The dialogs, created hidden after the main window and kept for the whole run.
 struct Dialogs {
@@ -61,8 +62,8 @@ public:
     QColor TableColor() const;
     QColor TextColor() const;
 
-    void DrawTable(QPainter& painter) const;
-    void DrawDeck(QPainter& painter) const;
+    // The table with the cards, the pack and the advisor's line.
+    TCardTable& Table() const;
     // Redraws the pack on the table at once (after the card back changed).
     void RedrawDeck();
 
@@ -78,6 +79,7 @@ public:
     void N4Click();
     void fntClick();
     void fonClick();
+    void IoddsClick(bool checked);
     void N1Click();
     void IaboutClick();
 
@@ -89,7 +91,6 @@ protected:
 private:
     void FormCreate();
     void FormShow();
-    void FormPaint();
 
     // TableView: what the rules ask of the window.
     void Refresh() override;
@@ -101,8 +102,11 @@ private:
     void ApplyBack(std::int32_t backIndex) override;
     void ApplyBackground(std::uint32_t color) override;
     void ApplyTextColor(std::uint32_t color) override;
+    void ApplyOddsShown(bool shown) override;
 
     void ShowItems();
+    // The advisor's line for the hand as it stands, or none when it is off.
+    void ShowOddsLine();
     // Sizes the money, bet and name labels to their texts.
     void FitLabels();
     // Rebuilds the card pictures when the window's screen has another density.
@@ -120,6 +124,7 @@ private:
     Dialogs dialogs_;
     QColorDialog* ColorDialog1 = nullptr;  // made on first use
     QColor lastPickedColor_ = Qt::black;
+    bool oddsShown_ = false;  // the advisor's line, from the Show odds command
     bool terminateRequested_ = false;
 };
 

@@ -8,6 +8,7 @@
 
 #include "benchmarks.h"
 #include "ui/Unit1.h"
+#include "ui/card_table.h"
 
 namespace kestrune::bench {
 
@@ -34,8 +35,8 @@ bool RatioIs(benchmark::State& state, const TForm1& form, qreal ratio) {
     return false;
 }
 
-// DrawTable and DrawDeck over the table colour, as the window's paint handler
-// does, with all eleven slots holding a card and every picture already painted.
+// The table's own drawing over the table colour, as its paint handler does,
+// with all eleven slots holding a card and every picture already painted.
 void TablePaint(benchmark::State& state, qreal ratio) {
     SpreadOfCards cards;
     TForm1 form(&cards, FixedSeconds);
@@ -46,8 +47,7 @@ void TablePaint(benchmark::State& state, qreal ratio) {
     const auto paint = [&] {
         table.fill(form.TableColor());
         QPainter painter(&table);
-        form.DrawTable(painter);
-        form.DrawDeck(painter);
+        form.Table().Paint(painter);
     };
     paint();  // paints the pictures themselves once
     for (auto _ : state) paint();

@@ -209,6 +209,30 @@ TEST_F(HandFlowTest, SettledStateAndNewHand) {
     EXPECT_EQ(cards.seeds.size(), 1u) << "a new hand does not reseed";
 }
 
+// Every repaint knows whose hand is on the table: the player's while drawing, the computer's
+// from Stop, through the settlement, until "New" deals the player's next hand.
+TEST_F(HandFlowTest, TableKnowsWhoseHandItShows) {
+    std::vector<std::pair<int, bool>> repaints;  // cards on the table, computer's hand
+    view.onRefresh = [&] {
+        repaints.emplace_back(game.State().cardCount, game.Items().computersHand);
+    };
+    StartGame(kTwo, kThree);
+    cards.Add({kTen});
+    game.MoreCardOrNew();
+    cards.Add({kTen, kFive, kThree});
+    game.PlayerStops();
+    EXPECT_TRUE(game.Items().computersHand) << "the settled table shows the computer's cards";
+    cards.Add({kTwo, kThree});
+    game.MoreCardOrNew();
+    EXPECT_FALSE(game.Items().computersHand);
+    const std::vector<std::pair<int, bool>> expected = {
+        {0, false}, {1, false}, {2, false}, {3, false},  // the player's hand
+        {0, true},  {1, true},  {2, true},  {3, true},   // the computer's
+        {0, false}, {1, false}, {2, false},              // the next hand
+    };
+    EXPECT_EQ(repaints, expected);
+}
+
 // "More card" at 20 or more ends the player's turn like Stop.
 TEST_F(HandFlowTest, MoreCardAtTwentyStops) {
     StartGame(kTen, kTen);

@@ -58,6 +58,8 @@ void CheckInvariants(const Game& game) {
     ASSERT_EQ(items.rightEnabled, !s.handOver);
     ASSERT_EQ(items.betEnabled, s.handOver);
     ASSERT_EQ(items.finishEnabled, s.handOver);
+    ASSERT_EQ(items.computersHand, s.handOver) << "between commands, only a settled table shows "
+                                                  "the computer's hand";
     if (s.handOver) {
         ASSERT_TRUE(items.leftEnabled);
         ASSERT_GE(s.handTotal, 18) << "the computer stands only at 18 or more";

@@ -34,7 +34,10 @@ private:
 // A window that records what the rules asked of it and answers from a script.
 class RecordingView final : public TableView {
 public:
-    void Refresh() override { ++refreshes; }
+    void Refresh() override {
+        ++refreshes;
+        if (onRefresh) onRefresh();
+    }
     bool AskPlayAgain() override {
         ++playAgainQuestions;
         return playAgainAnswer;
@@ -47,6 +50,7 @@ public:
 
     bool playAgainAnswer = false;
     std::function<void()> onAskBet;
+    std::function<void()> onRefresh;
     int refreshes = 0;
     int playAgainQuestions = 0;
     int betDialogs = 0;

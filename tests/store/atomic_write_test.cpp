@@ -1,14 +1,11 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
-#include <chrono>
-#include <thread>
+#include <csignal>
 
+#include "child_process.h"
 #include "store/settings_loader.h"
 #include "store/settings_store.h"
 #include "store_fixture.h"
@@ -48,39 +45,17 @@ QStringList WorkingFiles(const QString& folder) {
 // succeeds and clears what the killed one left behind.
 TEST_F(AtomicWriteTest, KilledWriterLeavesTheOldFileWhole) {
     StoreValues({{"back", "55"}, {"1name", "Ann"}});
-    QByteArray before = ReadIniFile();
-    const QString bigName(8 * 1024 * 1024, u'k');
-    bool caughtMidWrite = false;
-    for (int attempt = 0; attempt < 20 && !caughtMidWrite; ++attempt) {
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            try {
-                WriteSetting("1name", bigName);
-            } catch (...) {
-                _exit(1);
-            }
-            _exit(0);
-        }
-        // Kill the writer as soon as its new file shows.
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (WorkingFiles(SettingsFolder()).isEmpty() &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
-        const QByteArray after = ReadIniFile();
-        if (after == before) {
-            caughtMidWrite = !WorkingFiles(SettingsFolder()).isEmpty();
-            continue;
-        }
-        // The writer got past its rename before the kill: then the new file is whole.
-        EXPECT_EQ(ParseIni(after).value("Software/21/1name").toString(), bigName);
-        StoreValues({{"1name", "Ann"}});
-        before = ReadIniFile();
-    }
-    ASSERT_TRUE(caughtMidWrite) << "never killed a writer in the middle of a write";
+    const QByteArray before = ReadIniFile();
+    // The limit lets the writer read the small old file but kills it part-way into
+    // writing the big new one.
+    const pid_t writer = RunInChild([] {
+        DieAtFileSize(64 * 1024);
+        WriteSetting("1name", QString(1024 * 1024, u'k'));
+        return 0;
+    });
+    ASSERT_EQ(Ending(writer), KilledBy(SIGXFSZ));
+    EXPECT_EQ(ReadIniFile(), before);
+    EXPECT_FALSE(WorkingFiles(SettingsFolder()).isEmpty()) << "not killed in the middle";
 
     WriteSetting("back", "60");
     EXPECT_EQ(StoredText("back"), "60");

@@ -1,57 +1,61 @@
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "child_process.h"
 #include "store/score_table.h"
 #include "store/settings_store.h"
 #include "store/stored_values.h"
 #include "store_fixture.h"
-
-extern char** environ;
 
 namespace kestrune {
 namespace {
 
 using ConcurrentRecordTest = StoreTest;
 
-// Starts record_score_helper (its path comes from the build) with these arguments.
-pid_t StartRecorder(const std::vector<std::string>& arguments) {
-    std::vector<std::string> words = {RECORD_SCORE_HELPER};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ), 0);
-    return pid;
+// Whether the process has the file open, as its descriptors in /proc show.
+bool HasOpen(pid_t pid, const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    const QDir descriptors(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QString& name : descriptors.entryList(QDir::AllEntries | QDir::System)) {
+        if (QFile::symLinkTarget(descriptors.filePath(name)) == target) return true;
+    }
+    return false;
 }
 
-int ExitCode(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+// Waits until the process has the file open: true, or has ended first: false.
+bool WaitUntilItOpens(pid_t pid, const QString& path) {
+    while (!HasOpen(pid, path)) {
+        if (::waitpid(pid, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 // A recorder in another process waits while this one holds the lock, then reads the table
 // afresh: the score recorded here in the meantime is not lost.
 TEST_F(ConcurrentRecordTest, RecorderWaitsForTheLockAndRereads) {
+    if (!QFileInfo::exists("/proc/self/fd")) GTEST_SKIP() << "no /proc to look into the recorder";
     StoreValues(DefaultValues());
     pid_t child = -1;
     {
         SettingsStore holder;
         holder.LockForUpdate();
         child = StartRecorder({"300", "Child"});
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        EXPECT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the other process did not wait";
+        // The recorder opens the lock file to take the lock and cannot have it while this
+        // store holds it: once the file is open there, the recorder is waiting for it.
+        ASSERT_TRUE(WaitUntilItOpens(child, key_storage::LockFilePath()))
+            << "the recorder ended without waiting for the lock";
         RecordScore(200, "Parent");
     }
-    EXPECT_EQ(ExitCode(child), 0);
+    EXPECT_EQ(Ending(child), "exit 0");
     const ScoreRows rows = ReadScoreRows().value();
     EXPECT_EQ(rows[0].name, "Child");
     EXPECT_EQ(rows[1].name, "Parent");
@@ -62,16 +66,15 @@ TEST_F(ConcurrentRecordTest, RecorderWaitsForTheLockAndRereads) {
 // Eight games finishing at the same moment all land, in the order of their scores.
 TEST_F(ConcurrentRecordTest, SimultaneousRecordsAllLand) {
     StoreValues(DefaultValues());
-    const std::string startSignal = (ConfigHome() + "/go").toStdString();
+    Pipe start;
     std::vector<pid_t> recorders;
     for (int score = 101; score <= 108; ++score) {
         const std::string name = QStringLiteral("P%1").arg(score).toStdString();
-        recorders.push_back(StartRecorder({std::to_string(score), name, startSignal}));
+        recorders.push_back(
+            StartRecorder({std::to_string(score), name, "after-stdin"}, start.readEnd()));
     }
-    QFile go(QString::fromStdString(startSignal));
-    ASSERT_TRUE(go.open(QIODevice::WriteOnly));
-    go.close();
-    for (pid_t pid : recorders) EXPECT_EQ(ExitCode(pid), 0);
+    start.CloseWriteEnd();  // lets them all go at once
+    for (pid_t pid : recorders) EXPECT_EQ(Ending(pid), "exit 0");
 
     const ScoreRows rows = ReadScoreRows().value();
     for (int place = 1; place <= kScorePlaces; ++place) {

@@ -1,24 +1,22 @@
 // Records one score from a process of its own, for the tests of several copies
 // of the game finishing at once. Usage:
-//   record_score_helper <score> <name> [<file to wait for before recording>]
-#include <QFile>
+//   record_score_helper <score> <name> [after-stdin]
+// With "after-stdin" it first reads its standard input to the end, so that a
+// test can hold several recorders back on one pipe and let them all go at the
+// same moment by closing it.
 #include <QString>
-#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "store/score_table.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     if (argc > 3) {
-        const QString startSignal = QString::fromLocal8Bit(argv[3]);
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!QFile::exists(startSignal)) {
-            if (std::chrono::steady_clock::now() > giveUp) return 3;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (std::strcmp(argv[3], "after-stdin") != 0) return 2;
+        while (std::fgetc(stdin) != EOF) {
         }
     }
     try {

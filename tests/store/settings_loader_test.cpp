@@ -24,9 +24,11 @@ struct RecordingTarget final : SettingsTarget {
     std::optional<std::int32_t> back;
     std::optional<std::uint32_t> background;
     std::optional<std::uint32_t> textColor;
+    std::optional<bool> oddsShown;
     void ApplyBack(std::int32_t value) override { back = value; }
     void ApplyBackground(std::uint32_t color) override { background = color; }
     void ApplyTextColor(std::uint32_t color) override { textColor = color; }
+    void ApplyOddsShown(bool shown) override { oddsShown = shown; }
 };
 
 class LoadSettingsTest : public StoreTest {
@@ -61,7 +63,27 @@ TEST_F(LoadSettingsTest, FirstRunWritesTheDefaults) {
     EXPECT_EQ(target.back, 55);
     EXPECT_EQ(target.background, 0x008000u);
     EXPECT_EQ(target.textColor, 0xFFFFFFu);
+    EXPECT_EQ(target.oddsShown, false);
+    EXPECT_FALSE(QString::fromUtf8(ReadIniFile()).contains("odds")) << "not among the defaults";
     ExpectDefaultsStored();
+}
+
+// The advisor is on only for "1"; any other text, or a value that is not text at all, is off
+// and never stops loading.
+TEST_F(LoadSettingsTest, OddsSwitchNeverFails) {
+    const std::pair<const char*, bool> cases[] = {
+        {"odds=1", true},    {"odds=0", false},      {"odds=", false},
+        {"odds=yes", false}, {"odds=\" 1\"", false}, {"odds=\"1 \"", false},
+        {"odds=01", false},  {"odds=1, 2", false},   {"odds=@ByteArray(1)", false},
+    };
+    for (const auto& [line, shown] : cases) {
+        WriteIniFile("[Software]\n21\\back=60\n21\\background=clNavy\n21\\text=clWhite\n21\\" +
+                     QByteArray(line) + "\n");
+        target = {};
+        EXPECT_EQ(Load(), "") << line;
+        EXPECT_EQ(target.oddsShown, shown) << line;
+        EXPECT_EQ(target.back, 60) << line;
+    }
 }
 
 // A stored game loads its own settings and leaves the table alone.

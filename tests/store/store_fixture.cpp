@@ -14,9 +14,17 @@ void StoreTest::SetUp() {
     savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
     ASSERT_EQ(SettingsLocation(), IniPath());
+    // The store reads through private copies in the temporary folder; those of
+    // writers a test kills go with the test's folder.
+    savedTempFolder_ = qgetenv("TMPDIR");
+    ASSERT_TRUE(QDir().mkpath(configHome_.filePath("tmp")));
+    qputenv("TMPDIR", QFile::encodeName(configHome_.filePath("tmp")));
 }
 
-void StoreTest::TearDown() { qputenv("XDG_CONFIG_HOME", savedConfigHome_); }
+void StoreTest::TearDown() {
+    qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+    qputenv("TMPDIR", savedTempFolder_);
+}
 
 void StoreTest::WriteIniFile(const QByteArray& contents) const {
     ASSERT_TRUE(QDir().mkpath(SettingsFolder()));

@@ -36,6 +36,7 @@ protected:
 private:
     QTemporaryDir configHome_;
     QByteArray savedConfigHome_;
+    QByteArray savedTempFolder_;
 };
 
 // Every value QSettings reads from these bytes, by full key. It parses a

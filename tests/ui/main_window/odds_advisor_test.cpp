@@ -1,0 +1,139 @@
+// The odds advisor in the main window: the Show odds command, its line on the
+// table, the buttons' tooltips, and a table drawn exactly as before while it is off.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include "store/settings_store.h"
+#include "store/stored_values.h"
+#include "tests/game/scripted.h"
+#include "tests/ui/dialogs/store_fixture.h"
+#include "ui/Unit1.h"
+#include "ui/card_table.h"
+
+namespace kestrune {
+namespace {
+
+using testing::ScriptedCards;
+
+constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
+
+// Where the advisor writes: the band below the second row of slots.
+const QRect kBand(0, 362, 768, 36);
+
+QImage WithoutBand(QImage shot) {
+    QPainter(&shot).fillRect(kBand, Qt::black);
+    return shot;
+}
+
+class OddsAdvisorTest : public testing::StoreTest {
+protected:
+    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
+        cards.Add(firstHand);
+        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
+        form->CreateDialogs();
+        form->show();
+        return form;
+    }
+    static QAction* ShowOdds(TForm1& form) { return form.findChild<QAction*>("Iodds"); }
+    static QPushButton* Button(TForm1& form, const char* name) {
+        return form.findChild<QPushButton*>(name);
+    }
+    static QImage Shot(TForm1& form) {
+        return form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The tooltip a button shows when the pointer rests on it, or "" for none.
+    static QString TipOf(QPushButton* button) {
+        QToolTip::hideText();  // takes effect after a short delay
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+        QHelpEvent rest(QEvent::ToolTip, QPoint(5, 5), button->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(button, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    ScriptedCards cards;
+};
+
+// With the advisor off the table is drawn pixel for pixel as it was before there was one:
+// a hand being drawn and a settled hand, against pictures taken of the earlier program.
+TEST_F(OddsAdvisorTest, OffDrawsTheTableAsBefore) {
+    const QImage before(QStringLiteral(KESTRUNE_TABLE_BEFORE_ADVISOR));
+    ASSERT_FALSE(before.isNull());
+    const QImage drawing = before.copy(0, 0, 768, 440).convertToFormat(QImage::Format_RGB32);
+    const QImage settled = before.copy(0, 440, 768, 440).convertToFormat(QImage::Format_RGB32);
+
+    auto form = MakeWindow({kTen, kNine});
+    EXPECT_FALSE(ShowOdds(*form)->isChecked()) << "off by default";
+    EXPECT_EQ(Shot(*form), drawing);
+    ShowOdds(*form)->trigger();
+    EXPECT_NE(Shot(*form), drawing);
+    ShowOdds(*form)->trigger();
+    EXPECT_EQ(Shot(*form), drawing) << "turned off again";
+
+    cards.Add({kTwo, kThree, kTen, kThree});
+    QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(Shot(*form), settled);
+}
+
+// The line follows every card: the three chances and the best move while the player draws,
+// the stopping chance of the player's points once the hand is settled. Only the band changes.
+TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
+    auto form = MakeWindow({kTen, kNine});
+    const QImage off = Shot(*form);
+    ShowOdds(*form)->trigger();
+    // 19: stopping wins unless the computer ends on 20 or 21; any card but a two goes over.
+    EXPECT_EQ(form->Table().OddsLine(),
+              "Stop: 72.0% to win · Card: 84.6% over 21 · Best: stop, 72.0%");
+    const QImage on = Shot(*form);
+    EXPECT_NE(on.copy(kBand), off.copy(kBand));
+    EXPECT_EQ(WithoutBand(on), WithoutBand(off)) << "nothing but the band changes";
+
+    cards.Add({kTwo});  // 21: no card can be taken, and stopping cannot lose
+    QTest::mouseClick(Button(*form, "Button1"), Qt::LeftButton);
+    EXPECT_EQ(form->Table().OddsLine(),
+              "Stop: 100.0% to win · Card: 100.0% over 21 · Best: stop, 100.0%");
+
+    cards.Add({kTen, kNine});
+    QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(form->Table().OddsLine(), "Stopping at 21 wins 100.0% of hands");
+}
+
+// The command's state is stored as "1" or "0" when it changes and comes back at the next start.
+TEST_F(OddsAdvisorTest, CommandIsStored) {
+    auto form = MakeWindow({kTen, kNine});
+    EXPECT_EQ(StoredValue(kOddsValue), "") << "nothing stored until the command is used";
+    ShowOdds(*form)->trigger();
+    EXPECT_EQ(StoredValue(kOddsValue), "1");
+
+    auto next = MakeWindow({kTen, kNine});
+    EXPECT_TRUE(ShowOdds(*next)->isChecked());
+    EXPECT_FALSE(next->Table().OddsLine().isEmpty());
+    ShowOdds(*next)->trigger();
+    EXPECT_EQ(StoredValue(kOddsValue), "0");
+    EXPECT_TRUE(next->Table().OddsLine().isEmpty());
+}
+
+// With the line off the buttons' tooltips carry the numbers; with it on, they stay quiet.
+TEST_F(OddsAdvisorTest, TooltipsWhileTheLineIsOff) {
+    auto form = MakeWindow({kTen, kNine});
+    EXPECT_EQ(TipOf(Button(*form, "Button2")), "Stop: 72.0% to win");
+    EXPECT_EQ(TipOf(Button(*form, "Button1")),
+              "Another card: 84.6% over 21 · Best play: stop, 72.0% to win");
+
+    cards.Add({kTen, kNine});
+    QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
+    EXPECT_EQ(TipOf(Button(*form, "Button1")), "Stopping at 19 wins 72.0% of hands");
+    EXPECT_EQ(TipOf(Button(*form, "Button2")), "");
+
+    ShowOdds(*form)->trigger();
+    EXPECT_EQ(TipOf(Button(*form, "Button1")), "");
+}
+
+}  // namespace
+}  // namespace kestrune

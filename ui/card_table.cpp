@@ -1,0 +1,71 @@
+#include "ui/card_table.h"
+
+#include <QPainter>
+
+#include "game/game_state.h"
+#include "ui/cards/card_images.h"
+
+namespace kestrune {
+
+namespace {
+
+// Where each of the eleven card slots is drawn.
+constexpr QPoint kSlotPlaces[kCardSlots] = {
+    {20, 160}, {100, 160}, {180, 160}, {260, 160}, {340, 160}, {420, 160},
+    {20, 265}, {100, 265}, {180, 265}, {260, 265}, {340, 265},
+};
+// The pack: three backs, each a little up and to the right of the last.
+constexpr QPoint kDeckPlaces[] = {{600, 150}, {603, 147}, {606, 144}};
+
+// The free band between the second row of slots and the buttons.
+constexpr QRect kOddsBand(20, 368, 728, 28);
+
+}  // namespace
+
+TCardTable::TCardTable(QWidget* parent) : QWidget(parent) {}
+
+void TCardTable::ShowGame(const GameState& state, const CardImages& images) {
+    state_ = &state;
+    images_ = &images;
+}
+
+void TCardTable::SetOddsLine(const QString& line, const QColor& color) {
+    if (line == oddsLine_ && color == oddsColor_) return;
+    oddsLine_ = line;
+    oddsColor_ = color;
+    update(kOddsBand);
+}
+
+void TCardTable::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    Paint(painter);
+}
+
+void TCardTable::Paint(QPainter& painter) const {
+    if (state_ == nullptr || images_ == nullptr) return;
+    DrawTable(painter);
+    DrawDeck(painter);
+    if (!oddsLine_.isEmpty()) DrawOddsLine(painter);
+}
+
+void TCardTable::DrawTable(QPainter& painter) const {
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (state_->cardSlots[slot] != EmptySlot)
+            images_->DrawPicture(painter, state_->cardSlots[slot], kSlotPlaces[slot]);
+    }
+}
+
+void TCardTable::DrawDeck(QPainter& painter) const {
+    for (QPoint place : kDeckPlaces) images_->DrawPicture(painter, state_->backIndex, place);
+}
+
+void TCardTable::DrawOddsLine(QPainter& painter) const {
+    // In the labels' face and size, made only once there is a line to draw.
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(24);
+    painter.setFont(font);
+    painter.setPen(oddsColor_);
+    painter.drawText(kOddsBand, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, oddsLine_);
+}
+
+}  // namespace kestrune

@@ -1,0 +1,35 @@
+// The odds advisor's words for the hand on the table.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "game/odds.h"
+
+namespace kestrune {
+
+struct GameState;
+struct DisplayItems;
+
+// What the advisor says, worked out only when asked: the line on the table
+// when the advisor is on, or a button's tooltip when it is off.
+class OddsText {
+    Q_DECLARE_TR_FUNCTIONS(OddsText)
+
+public:
+    // While the player draws: the chance to win on stopping, the chance that
+    // another card goes over 21, and the best play with its chance to win.
+    // After settlement: the chance the player's points had. Nothing before the
+    // first game or while the computer deals.
+    static QString Line(const GameState& state, const DisplayItems& items);
+
+    // The same numbers split between the buttons: the left one ("More card",
+    // or "New" after settlement) and Stop.
+    static QString LeftButtonTip(const GameState& state, const DisplayItems& items);
+    static QString StopTip(const GameState& state, const DisplayItems& items);
+
+private:
+    static QString BestMoveWord(BestMove move);
+};
+
+}  // namespace kestrune
