@@ -60,7 +60,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     move(kWindowPosition);
     SetTableColor(kBuiltInTable);
     SetTextColor(kBuiltInText);
-    ui_->centralwidget->ShowGame(game_.State(), images_);
+    ui_->centralwidget->ShowGame(game_.State(), game_.Items(), images_);
     // The buttons' tooltips tell the odds while the advisor's line is off.
     ui_->Button1->installEventFilter(this);
     ui_->Button2->installEventFilter(this);
@@ -139,7 +139,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 TCardTable& TForm1::Table() const { return *ui_->centralwidget; }
 
-void TForm1::RedrawDeck() { ui_->centralwidget->repaint(); }
+void TForm1::RedrawDeck() {
+    ui_->centralwidget->repaint();
+    ui_->centralwidget->GameChanged();
+}
 
 void TForm1::Refresh() {
     ShowItems();
@@ -168,6 +171,7 @@ void TForm1::ShowItems() {
 void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
+    ui_->centralwidget->GameChanged();
 }
 
 void TForm1::FitLabels() {

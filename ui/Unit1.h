@@ -105,7 +105,8 @@ private:
     void ApplyOddsShown(bool shown) override;
 
     void ShowItems();
-    // The advisor's line for the hand as it stands, or none when it is off.
+    // The advisor's line for the hand as it stands, or none when it is off;
+    // then a screen reader hears what changed on the table.
     void ShowOddsLine();
     // Sizes the money, bet and name labels to their texts.
     void FitLabels();

@@ -1,9 +1,12 @@
 #include "ui/card_table.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "game/game_state.h"
 #include "ui/cards/card_images.h"
+#include "ui/table_accessible.h"
+#include "ui/table_words.h"
 
 namespace kestrune {
 
@@ -22,11 +25,27 @@ constexpr QRect kOddsBand(20, 368, 728, 28);
 
 }  // namespace
 
-TCardTable::TCardTable(QWidget* parent) : QWidget(parent) {}
+TCardTable::TCardTable(QWidget* parent) : QWidget(parent) {
+    // Qt asks the factory only once an assistive tool listens.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&TableAccessible::Create);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
+}
 
-void TCardTable::ShowGame(const GameState& state, const CardImages& images) {
+void TCardTable::ShowGame(const GameState& state, const DisplayItems& items,
+                          const CardImages& images) {
     state_ = &state;
+    items_ = &items;
     images_ = &images;
+}
+
+void TCardTable::GameChanged() { TableAccessible::Announce(*this); }
+
+TableWords TCardTable::Words() const {
+    if (state_ == nullptr || items_ == nullptr) return {tr("Table"), {}};
+    return TableWords::Of(*state_, *items_, oddsLine_);
 }
 
 void TCardTable::SetOddsLine(const QString& line, const QColor& color) {
