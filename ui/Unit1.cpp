@@ -22,6 +22,7 @@
 #include "ui/access_keys.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
 #include "ui/odds_text.h"
@@ -64,6 +65,11 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     // The buttons' tooltips tell the odds while the advisor's line is off.
     ui_->Button1->installEventFilter(this);
     ui_->Button2->installEventFilter(this);
+    // A focus frame that shows whatever colour the table has.
+    auto* buttonStyle = new TableButtonStyle;
+    buttonStyle->setParent(this);
+    ui_->Button1->setStyle(buttonStyle);
+    ui_->Button2->setStyle(buttonStyle);
     AssignAccessKeys(ui_->MainMenu1->actions());
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
