@@ -200,6 +200,10 @@ is_high_scores() {
     [[ $win_title == "High scores" && $win_width == 506 && $win_height == 382 &&
         $win_x == 281 && $win_y == 223 ]]
 }
+is_bet_dialog() {
+    [[ $win_title == Bet && $win_width == 248 && $win_height == 116 && $win_x == 412 &&
+        $win_y == 348 ]]
+}
 is_menu() { [[ $win_popup == yes ]]; }
 # The error box: captioned "Kestrune" like the name dialog and the main window,
 # but neither of them.
@@ -268,6 +272,13 @@ choose_menu_item() {
     xdotool key "alt+$1"
     await "the menu opening on Alt+$1" 10 find_window is_menu
     xdotool key "$2"
+}
+
+# Runs a command of the menu bar itself, one without a menu (Bet, Finish game),
+# by its access letter.
+menu_bar_command() {
+    focus_window "$main_window"
+    xdotool key "alt+$1"
 }
 
 # --- the settings file -----------------------------------------------------------

@@ -1,0 +1,160 @@
+#!/usr/bin/env bash
+# End-to-end: the game read and played through the accessibility bus (AT-SPI),
+# as a screen reader does. A private D-Bus session and the AT-SPI bus run next
+# to the X server; a probe (atspi_probe.py, pyatspi under the system's python3)
+# finds the buttons, reads the table's cards and points, presses the buttons
+# through their actions, hears the changes, and reads the card-back chooser.
+# Skips (status 77) only when the buses cannot start.
+# Usage: accessibility.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher>
+program=$1
+shots_dir=$2
+bus_launcher=$3
+source "$(dirname "$0")/x_session.sh"
+probe=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
+
+# At this second the first hand is the eight of diamonds and the jack of spades,
+# More card brings the ace of clubs, and the computer stops at 20 with two tens
+# of clubs: the hand is won (see smoke.sh).
+deal_second="2026-01-01 12:00:14"
+pack="Pack: blue sky with white clouds."  # the back of a first run
+
+skip() {
+    echo "SKIP: $*" >&2
+    exit 77
+}
+
+# --- the buses ---------------------------------------------------------------------
+
+bus_address_written() { [[ -s $session_dir/bus ]]; }
+a11y_bus_owned() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
+}
+
+# A session bus of our own and the AT-SPI bus launcher on it; then a screen
+# reader's switch: the one Orca turns on, which tells the programs to connect.
+start_accessibility_bus() {
+    dbus-daemon --session --nofork --print-address=3 3>"$session_dir/bus" \
+        2>"$session_dir/dbus.log" &
+    helper_pids+=("$!")
+    wait_for 10 bus_address_written || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    unset AT_SPI_BUS_ADDRESS  # the programs ask the session bus for ours
+    # The launcher keeps the switches in memory, not in the desktop's settings,
+    # and puts the AT-SPI bus's socket in the session's runtime folder.
+    GSETTINGS_BACKEND=memory XDG_RUNTIME_DIR="$session_dir/runtime" \
+        "$bus_launcher" --launch-immediately >"$session_dir/at-spi.log" 2>&1 &
+    helper_pids+=("$!")
+    wait_for 10 a11y_bus_owned || return 1
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
+        string:ScreenReaderEnabled variant:boolean:true >/dev/null
+}
+
+# Like await, but returns 1 on timeout rather than failing the test.
+wait_for() {
+    local timeout=$1
+    shift
+    local deadline=$(($(now_micros) + timeout * 1000000))
+    until "$@"; do
+        (($(now_micros) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+# --- what the probe reads ------------------------------------------------------------
+
+table_says() {
+    local read
+    read=$("${probe[@]}" table 2>/dev/null) || return 1
+    [[ $read == "$1"$'\n'"$2" ]]
+}
+label_says() { [[ $("${probe[@]}" label "$1" 2>/dev/null) == "$2" ]]; }
+# A change the listening probe heard: "name" or "description", the role, the new text.
+heard() { grep -qxF "$1"$'\t'"$2"$'\t'"$3" "$session_dir/events.log"; }
+listening() { grep -qx ready "$session_dir/events.log"; }
+
+card_places=(20 100 180)  # left of the first three slots, all at top 160
+card_on_table() { client_area_drawn "${card_places[$1 - 1]}" 160 71 96; }
+slot_empty() { client_area_blank "${card_places[$1 - 1]}" 160 71 96; }
+is_chooser() { [[ $win_title == Settings && $win_width == 513 && $win_height == 390 ]]; }
+
+start_x_server
+
+step "a private session bus and the AT-SPI bus, with the screen reader's switch on"
+start_accessibility_bus || skip "the D-Bus session or the AT-SPI bus did not start here" \
+    "(see dbus.log and at-spi.log); the game was not read through the accessibility bus"
+
+step "a probe listens for name and description changes"
+"${probe[@]}" listen >"$session_dir/events.log" 2>"$session_dir/listen.log" &
+helper_pids+=("$!")
+await "the probe listening" 20 listening
+
+step "start-up; Enter in the name dialog"
+start_program
+await "the name dialog" 30 find_window is_name_dialog
+answer_name_dialog "$found_window" ""
+await_main_window
+
+step "the two buttons are found by role and name"
+await "\"More card\" on the bus" 20 "${probe[@]}" find "push button" "More card"
+"${probe[@]}" find "push button" Stop || fail "no push button \"Stop\" on the bus"
+
+step "the table names the player's two cards, and the screen shows two"
+await "the table saying the first hand" 10 table_says "Your hand" \
+    "Cards: eight of diamonds, jack of spades. Points: 10. $pack"
+card_on_table 1 && card_on_table 2 && slot_empty 3 ||
+    fail "the screen does not show the two cards the table names"
+
+step "More card pressed through its action: the ace of clubs, heard and seen"
+"${probe[@]}" press "More card"
+await "the table saying the third card" 10 table_says "Your hand" \
+    "Cards: eight of diamonds, jack of spades, ace of clubs. Points: 21. $pack"
+await "the third card on the screen" 10 card_on_table 3
+await "the change heard" 10 heard description panel \
+    "Cards: eight of diamonds, jack of spades, ace of clubs. Points: 21. $pack"
+
+step "Stop pressed through its action: the computer's cards and the result"
+"${probe[@]}" press Stop
+await "the table saying the computer's hand" 10 table_says "Computer's hand" \
+    "Cards: ten of clubs, ten of clubs. Points: 20. $pack"
+card_on_table 1 && card_on_table 2 && slot_empty 3 ||
+    fail "the screen does not show the computer's two cards"
+await "the result read" 10 label_says Result "You WIN"
+label_says Score "101\$" || fail "the score label does not say 101\$"
+screenshot settled
+await "the new hand heard" 10 heard name panel "Computer's hand"
+await "the result heard" 10 heard name label "You WIN"
+await "the money heard" 10 heard name label "101\$"
+
+step "a new bet through the Bet command is read and heard"
+menu_bar_command b
+await "the bet dialog" 10 find_window is_bet_dialog
+focus_window "$found_window"
+xdotool type "5"
+xdotool key Return
+await "the bet read" 10 label_says Bet "5\$"
+await "the bet heard" 10 heard name label "5\$"
+
+step "every back of the card-back chooser has a name"
+choose_menu_item s c
+await "the card-back chooser" 10 find_window is_chooser
+chooser=$found_window
+await "the chooser's radio buttons on the bus" 10 "${probe[@]}" find "radio button" \
+    "blue sky with white clouds"
+mapfile -t backs < <("${probe[@]}" radios)
+printf '  %s\n' "${backs[@]}"
+((${#backs[@]} == 12)) || fail "${#backs[@]} radio buttons, not 12"
+for back in "${backs[@]}"; do [[ -n $back ]] || fail "a radio button has no name"; done
+(($(printf '%s\n' "${backs[@]}" | sort -u | wc -l) == 12)) || fail "two backs have one name"
+focus_window "$chooser"
+xdotool key Escape
+await "the chooser closing" 10 window_gone "$chooser"
+
+step "Game > Exit ends the program with status 0"
+choose_menu_item g e
+await_exit 10 0
+echo "  what the probe heard:"
+sed 's/^/    /' "$session_dir/events.log"
+finish_session
