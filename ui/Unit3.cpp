@@ -38,6 +38,10 @@ QString TPriceBox::BetText() const { return ui_->ComboBox1->currentText(); }
 
 void PrepareBetBox(QComboBox& betBox) {
     betBox.lineEdit()->setMaxLength(3);
+    // Every start of a bet is itself in the list, so inline completion never
+    // adds a character; but once a bet has been typed it takes the next Enter
+    // on the selected bet as accepting a completion, and OK needs a second one.
+    betBox.setCompleter(nullptr);
     // On Linux Qt names an editable combo box by its text and leaves the caption
     // to a label tied to it, and the bet dialog has no label: so the box and the
     // edit field in it both carry the name.

@@ -33,7 +33,8 @@ private:
     std::unique_ptr<Ui::TPriceBox> ui_;
 };
 
-// A bet box takes at most three characters, and a screen reader calls it "Bet".
+// A bet box takes at most three characters, Enter in it presses OK at once,
+// and a screen reader calls it "Bet".
 void PrepareBetBox(QComboBox& betBox);
 
 // Reads a typed bet: a number from 1 to 100, or nullopt after the error

@@ -222,6 +222,28 @@ TEST_F(NameAndBetTest, EscKeepsTheBet) {
     EXPECT_EQ(game.State().bet, 7);
 }
 
+// The bet dialog opens on the current bet, selected: Enter in the bet box keeps it with the
+// first press, also after a bet was typed there (which leaves the box's completion on it).
+TEST_F(NameAndBetTest, EnterAtOnceKeepsTheBet) {
+    script.Then("TPriceBox", EnterBet(QStringLiteral("90")));
+    AskBet(priceBox, errBox, game);
+    ASSERT_EQ(game.State().bet, 90);
+
+    script.Then("TPriceBox", [](QDialog& dialog) {
+        auto* betBox = Child<QComboBox>(dialog, "ComboBox1");
+        EXPECT_EQ(betBox->lineEdit()->selectedText(), "90");
+        QTest::keyClick(betBox, Qt::Key_Return);
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << "the first Enter left the bet dialog open";
+            dialog.reject();
+        }
+    });
+    AskBet(priceBox, errBox, game);
+
+    ExpectAllAnswered();
+    EXPECT_EQ(game.State().bet, 90);
+}
+
 // A bet above the money is refused; the dialog comes back on the old bet and Cancel keeps it.
 TEST_F(NameAndBetTest, RefusesABetAboveTheMoney) {
     game.SetBet(50);
