@@ -10,7 +10,7 @@
 
 #include "game/hand_flow.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/dialog_driver.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
@@ -19,6 +19,7 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::RecordingView;
@@ -60,9 +61,6 @@ protected:
 
     void AskName() {
         AskNameAndBet(nameBox, errBox, game, [this] { return script.GaveUp(); });
-    }
-    void ExpectAllAnswered() const {
-        EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
     }
 
     RecordingView view;
@@ -108,7 +106,7 @@ TEST_P(BetTextTest, NameDialogTakesOrRefusesTheBet) {
     }
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     if (betCase.message != nullptr) {
         EXPECT_EQ(message, QString::fromLatin1(betCase.message));
         EXPECT_EQ(game.State().bet, 1);
@@ -132,7 +130,7 @@ TEST_P(BetTextTest, BetDialogTakesOrRefusesTheBet) {
     }
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(betCase.message));
     EXPECT_EQ(game.State().bet, betCase.message != nullptr ? 42 : betCase.bet);
 }
@@ -155,7 +153,7 @@ TEST_F(NameAndBetTest, RefusesAnEmptyNameAndCutsLongInput) {
         });
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(kEmptyNameMessage));
     EXPECT_EQ(game.State().playerName, "Maximilian");
     EXPECT_EQ(game.State().bet, 100);
@@ -182,7 +180,7 @@ TEST_F(NameAndBetTest, CloseBoxBringsTheNameDialogBack) {
         });
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().playerName, "Player");
     EXPECT_EQ(game.State().bet, 1);
 }
@@ -201,7 +199,7 @@ TEST_F(NameAndBetTest, NameDialogEndsWithTheProgram) {
     });
     AskNameAndBet(nameBox, errBox, game, terminating);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().playerName, "");
     EXPECT_EQ(game.State().bet, 1);
 }
@@ -216,7 +214,7 @@ TEST_F(NameAndBetTest, EscKeepsTheBet) {
     });
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().bet, 7);
 }
 
@@ -236,7 +234,7 @@ TEST_F(NameAndBetTest, RefusesABetAboveTheMoney) {
         });
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(kAboveMoneyMessage));
     EXPECT_EQ(game.State().bet, 50);
 }

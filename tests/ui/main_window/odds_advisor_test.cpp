@@ -13,13 +13,15 @@
 #include "store/settings_store.h"
 #include "store/stored_values.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/store_fixture.h"
+#include "tests/store/store_fixture.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit1.h"
 #include "ui/card_table.h"
 
 namespace kestrune {
 namespace {
 
+using testing::Child;
 using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
@@ -32,7 +34,7 @@ QImage WithoutBand(QImage shot) {
     return shot;
 }
 
-class OddsAdvisorTest : public testing::StoreTest {
+class OddsAdvisorTest : public StoreTest {
 protected:
     std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
         cards.Add(firstHand);
@@ -41,9 +43,9 @@ protected:
         form->show();
         return form;
     }
-    static QAction* ShowOdds(TForm1& form) { return form.findChild<QAction*>("Iodds"); }
+    static QAction* ShowOdds(TForm1& form) { return Child<QAction>(form, "Iodds"); }
     static QPushButton* Button(TForm1& form, const char* name) {
-        return form.findChild<QPushButton*>(name);
+        return Child<QPushButton>(form, name);
     }
     static QImage Shot(TForm1& form) {
         return form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -107,15 +109,15 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
 // The command's state is stored as "1" or "0" when it changes and comes back at the next start.
 TEST_F(OddsAdvisorTest, CommandIsStored) {
     auto form = MakeWindow({kTen, kNine});
-    EXPECT_EQ(StoredValue(kOddsValue), "") << "nothing stored until the command is used";
+    EXPECT_EQ(StoredText(kOddsValue), "") << "nothing stored until the command is used";
     ShowOdds(*form)->trigger();
-    EXPECT_EQ(StoredValue(kOddsValue), "1");
+    EXPECT_EQ(StoredText(kOddsValue), "1");
 
     auto next = MakeWindow({kTen, kNine});
     EXPECT_TRUE(ShowOdds(*next)->isChecked());
     EXPECT_FALSE(next->Table().OddsLine().isEmpty());
     ShowOdds(*next)->trigger();
-    EXPECT_EQ(StoredValue(kOddsValue), "0");
+    EXPECT_EQ(StoredText(kOddsValue), "0");
     EXPECT_TRUE(next->Table().OddsLine().isEmpty());
 }
 
