@@ -11,40 +11,19 @@
 
 #include "store/settings_store.h"
 #include "store/stored_values.h"
-#include "tests/game/scripted.h"
-#include "tests/store/store_fixture.h"
-#include "tests/ui/dialog_driver.h"
-#include "ui/Unit1.h"
+#include "tests/ui/main_window/main_window_fixture.h"
 
 namespace kestrune {
 namespace {
 
 using testing::Child;
 using testing::ExpectAllAnswered;
+using testing::MainWindowTest;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kEight = 8, kNine = 9, kTen = 10;
-
-// Each test starts from a missing settings file, as on a first run.
-class MainWindowTest : public StoreTest {
-protected:
-    // A main window whose first hand is the given cards.
-    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
-        cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
-        return form;
-    }
-
-    static QString Text(QWidget* form, const char* label) {
-        return Child<QLabel>(*form, label)->text();
-    }
-    static QAction* Action(QWidget* form, const char* name) { return Child<QAction>(*form, name); }
-
-    ScriptedCards cards;
-};
 
 // Playing a hand with the two buttons: labels, captions and menu commands follow the rules.
 TEST_F(MainWindowTest, PlaysAHandWithTheButtons) {

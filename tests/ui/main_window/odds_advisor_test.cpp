@@ -12,17 +12,13 @@
 
 #include "store/settings_store.h"
 #include "store/stored_values.h"
-#include "tests/game/scripted.h"
-#include "tests/store/store_fixture.h"
-#include "tests/ui/dialog_driver.h"
-#include "ui/Unit1.h"
+#include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/card_table.h"
 
 namespace kestrune {
 namespace {
 
 using testing::Child;
-using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
 
@@ -34,12 +30,11 @@ QImage WithoutBand(QImage shot) {
     return shot;
 }
 
-class OddsAdvisorTest : public StoreTest {
+class OddsAdvisorTest : public testing::MainWindowTest {
 protected:
-    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
-        cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
+    // A shown main window whose first hand is the given cards.
+    std::unique_ptr<TForm1> ShownWindow(const std::vector<CardNumber>& firstHand) {
+        auto form = MakeWindow(firstHand);
         form->show();
         return form;
     }
@@ -58,8 +53,6 @@ protected:
         QApplication::sendEvent(button, &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
-
-    ScriptedCards cards;
 };
 
 // With the advisor off the table is drawn pixel for pixel as it was before there was one:
@@ -70,7 +63,7 @@ TEST_F(OddsAdvisorTest, OffDrawsTheTableAsBefore) {
     const QImage drawing = before.copy(0, 0, 768, 440).convertToFormat(QImage::Format_RGB32);
     const QImage settled = before.copy(0, 440, 768, 440).convertToFormat(QImage::Format_RGB32);
 
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     EXPECT_FALSE(ShowOdds(*form)->isChecked()) << "off by default";
     EXPECT_EQ(Shot(*form), drawing);
     ShowOdds(*form)->trigger();
@@ -86,7 +79,7 @@ TEST_F(OddsAdvisorTest, OffDrawsTheTableAsBefore) {
 // The line follows every card: the three chances and the best move while the player draws,
 // the stopping chance of the player's points once the hand is settled. Only the band changes.
 TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     const QImage off = Shot(*form);
     ShowOdds(*form)->trigger();
     // 19: stopping wins unless the computer ends on 20 or 21; any card but a two goes over.
@@ -108,12 +101,12 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
 
 // The command's state is stored as "1" or "0" when it changes and comes back at the next start.
 TEST_F(OddsAdvisorTest, CommandIsStored) {
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     EXPECT_EQ(StoredText(kOddsValue), "") << "nothing stored until the command is used";
     ShowOdds(*form)->trigger();
     EXPECT_EQ(StoredText(kOddsValue), "1");
 
-    auto next = MakeWindow({kTen, kNine});
+    auto next = ShownWindow({kTen, kNine});
     EXPECT_TRUE(ShowOdds(*next)->isChecked());
     EXPECT_FALSE(next->Table().OddsLine().isEmpty());
     ShowOdds(*next)->trigger();
@@ -123,7 +116,7 @@ TEST_F(OddsAdvisorTest, CommandIsStored) {
 
 // With the line off the buttons' tooltips carry the numbers; with it on, they stay quiet.
 TEST_F(OddsAdvisorTest, TooltipsWhileTheLineIsOff) {
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     EXPECT_EQ(TipOf(Button(*form, "Button2")), "Stop: 72.0% to win");
     EXPECT_EQ(TipOf(Button(*form, "Button1")),
               "Another card: 84.6% over 21 · Best play: stop, 72.0% to win");
