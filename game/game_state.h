@@ -39,15 +39,22 @@ struct GameState {
     }
 };
 
+// The result of a settled hand, shown as "You WIN" or "You LOSE".
+enum class HandResult { None, Win, Lose };
+
+// What the left button does: deal another card ("More card") or, after the
+// settlement, the next hand ("New").
+enum class LeftButton { MoreCard, New };
+
 // What the main window shows of a game. The rules set these; the window copies
-// them into its labels, buttons and menu commands.
+// them into its labels, buttons and menu commands, in its own words.
 struct DisplayItems {
-    std::string resultText;                 // Label1: "You WIN", "You LOSE" or empty
-    std::string handPoints;                 // Label2
-    std::string money = "0$";               // Label3, e.g. "100$"
-    std::string computerPoints;             // Label7
-    std::string bet = "0$";                 // Label9, e.g. "1$"
-    std::string leftCaption = "More card";  // Button1: "More card" or "New"
+    HandResult result = HandResult::None;          // Label1
+    std::string handPoints;                        // Label2
+    std::string money = "0$";                      // Label3, e.g. "100$"
+    std::string computerPoints;                    // Label7
+    std::string bet = "0$";                        // Label9, e.g. "1$"
+    LeftButton leftButton = LeftButton::MoreCard;  // Button1
     // Until a game has started (when loading the settings failed, say) there
     // is no hand to play, no money to bet and no score to record.
     bool leftEnabled = false;    // Button1
@@ -58,11 +65,6 @@ struct DisplayItems {
     // from the moment the player stops until the next hand.
     bool computersHand = false;
 };
-
-inline constexpr const char* kMoreCardCaption = "More card";
-inline constexpr const char* kNewCaption = "New";
-inline constexpr const char* kWinText = "You WIN";
-inline constexpr const char* kLoseText = "You LOSE";
 
 // Money and bet are shown as the number followed by "$".
 inline std::string MoneyText(std::int32_t amount) { return std::to_string(amount) + "$"; }

@@ -25,7 +25,7 @@ void Game::NewGame() {
     items_.bet = MoneyText(state_.bet);
     items_.leftEnabled = true;
     items_.rightEnabled = true;
-    items_.leftCaption = kMoreCardCaption;
+    items_.leftButton = LeftButton::MoreCard;
     items_.computersHand = false;
     StartHand();
 }
@@ -39,7 +39,7 @@ void Game::StartHand() {
     items_.computerPoints.clear();
     DealCard();
     DealCard();
-    items_.resultText.clear();
+    items_.result = HandResult::None;
 }
 
 void Game::DealCard() {
@@ -62,7 +62,7 @@ void Game::DealCard() {
 
 void Game::MoreCardOrNew() {
     items_.rightEnabled = true;
-    items_.leftCaption = kMoreCardCaption;
+    items_.leftButton = LeftButton::MoreCard;
     if (state_.handOver) {
         state_.handOver = false;
         items_.computersHand = false;
@@ -103,17 +103,17 @@ void Game::ComputerTurn() {
     const int player = state_.playerTotal;
     const int computer = state_.handTotal;
     if (PlayerLoses(player, computer)) {
-        items_.resultText = kLoseText;
+        items_.result = HandResult::Lose;
         state_.score -= state_.bet;
     } else {
-        items_.resultText = kWinText;
+        items_.result = HandResult::Win;
         state_.score += state_.bet;
     }
     items_.money = MoneyText(state_.score);
     state_.handOver = true;
     items_.rightEnabled = false;
     items_.leftEnabled = true;
-    items_.leftCaption = kNewCaption;
+    items_.leftButton = LeftButton::New;
     items_.handPoints = std::to_string(player);
     items_.computerPoints = std::to_string(computer);
     items_.betEnabled = true;

@@ -1,20 +1,31 @@
 #include "store/errors.h"
 
+#include <QtGlobal>
+
 namespace kestrune {
 
-// what() is UTF-8 so that the error box can show any name or text as typed.
-ConversionError::ConversionError(const QString& text)
-    : std::runtime_error(
-          (u'\'' + text + QStringLiteral("' is not a valid integer value")).toStdString()) {}
+namespace {
 
-StoreError::StoreError(const QString& message) : std::runtime_error(message.toStdString()) {}
+const char* const kNotAnInteger =
+    QT_TRANSLATE_NOOP("ErrorBox", "'%1' is not a valid integer value");
+const char* const kInvalidDataType = QT_TRANSLATE_NOOP("ErrorBox", "Invalid data type for '%1'");
+const char* const kWriteFailed = QT_TRANSLATE_NOOP("ErrorBox", "Failed to set data for '%1'");
+
+}  // namespace
+
+MessageError::MessageError(const char* messageTemplate, const QString& subject)
+    : std::runtime_error(QString::fromLatin1(messageTemplate).arg(subject).toStdString()),
+      template_(messageTemplate),
+      subject_(subject) {}
+
+ConversionError::ConversionError(const QString& text) : MessageError(kNotAnInteger, text) {}
 
 StoreError StoreError::InvalidDataType(const QString& valueName) {
-    return StoreError(QStringLiteral("Invalid data type for '") + valueName + u'\'');
+    return StoreError(kInvalidDataType, valueName);
 }
 
 StoreError StoreError::WriteFailed(const QString& valueName) {
-    return StoreError(QStringLiteral("Failed to set data for '") + valueName + u'\'');
+    return StoreError(kWriteFailed, valueName);
 }
 
 }  // namespace kestrune

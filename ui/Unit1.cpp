@@ -155,14 +155,30 @@ void TForm1::Refresh() {
     ui_->centralwidget->repaint();
 }
 
+QString TForm1::ResultText(HandResult result) {
+    switch (result) {
+        case HandResult::Win:
+            return tr("You WIN");
+        case HandResult::Lose:
+            return tr("You LOSE");
+        case HandResult::None:
+            break;
+    }
+    return {};
+}
+
+QString TForm1::LeftButtonCaption(LeftButton leftButton) {
+    return leftButton == LeftButton::New ? tr("New") : tr("More card");
+}
+
 void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
-    ui_->Label1->setText(QString::fromStdString(items.resultText));
+    ui_->Label1->setText(ResultText(items.result));
     ui_->Label2->setText(QString::fromStdString(items.handPoints));
     ui_->Label3->setText(QString::fromStdString(items.money));
     ui_->Label7->setText(QString::fromStdString(items.computerPoints));
     ui_->Label9->setText(QString::fromStdString(items.bet));
-    ui_->Button1->setText(QString::fromStdString(items.leftCaption));
+    ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);
     ui_->Iprice->setEnabled(items.betEnabled);

@@ -105,6 +105,8 @@ private:
     void ApplyOddsShown(bool shown) override;
 
     void ShowItems();
+    static QString ResultText(HandResult result);
+    static QString LeftButtonCaption(LeftButton leftButton);
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();

@@ -55,11 +55,11 @@ std::optional<std::int32_t> CheckedBet(const QString& text, TErrBox& errBox) {
     try {
         bet = TextToInt(text);
     } catch (const ConversionError&) {
-        ShowError(errBox, QString::fromUtf8(kNotNumberMessage));
+        ShowError(errBox, kNotNumberMessage);
         return std::nullopt;
     }
     if (bet < kLowestBet || bet > kHighestBet) {
-        ShowError(errBox, QString::fromUtf8(kBetRangeMessage));
+        ShowError(errBox, kBetRangeMessage);
         return std::nullopt;
     }
     return bet;
@@ -72,7 +72,7 @@ void AskBet(TPriceBox& priceBox, TErrBox& errBox, Game& game) {
         const std::optional<std::int32_t> bet = CheckedBet(priceBox.BetText(), errBox);
         if (!bet) continue;
         if (*bet > game.State().score) {
-            ShowError(errBox, QString::fromUtf8(kAboveMoneyMessage));
+            ShowError(errBox, kAboveMoneyMessage);
             continue;
         }
         game.SetBet(*bet);

@@ -24,7 +24,7 @@ QString TNameBox::BetText() const { return ui_->ComboBox1->currentText(); }
 
 void TNameBox::showEvent(QShowEvent* event) {
     ui_->ComboBox1->setEditText(QStringLiteral("1"));
-    ui_->Edit1->setText(QStringLiteral("Player"));
+    ui_->Edit1->setText(tr("Player"));
     // Every showing starts on OK, as the first one does, so Enter takes the defaults.
     ui_->BitBtn1->setFocus();
     TDialog::showEvent(event);
@@ -38,7 +38,7 @@ void AskNameAndBet(TNameBox& nameBox, TErrBox& errBox, Game& game,
         if (nameBox.exec() != mrOk) continue;
         const QString name = nameBox.Name();
         if (name.isEmpty()) {
-            ShowError(errBox, QString::fromUtf8(kEmptyNameMessage));
+            ShowError(errBox, kEmptyNameMessage);
             continue;
         }
         const std::optional<std::int32_t> bet = CheckedBet(nameBox.BetText(), errBox);

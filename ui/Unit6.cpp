@@ -26,8 +26,8 @@ void TErrBox::SetMessage(const QString& message) {
     label->move(kMessageRight - label->width(), label->y());
 }
 
-void ShowError(TErrBox& errBox, const QString& message) {
-    errBox.SetMessage(message);
+void ShowError(TErrBox& errBox, const char* message) {
+    errBox.SetMessage(TErrBox::tr(message));
     errBox.exec();
 }
 

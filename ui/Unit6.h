@@ -1,6 +1,7 @@
 // The error dialog of the two input dialogs.
 #pragma once
 
+#include <QtGlobal>
 #include <memory>
 
 #include "ui/dialog_frame.h"
@@ -12,12 +13,17 @@ class TErrBox;
 
 namespace kestrune {
 
-// The messages of the two input dialogs. The trailing blanks belong to them:
-// they shift the right-aligned text towards the middle of the box.
-inline constexpr char kEmptyNameMessage[] = "Name contains from 1 to 10 symbols!           ";
-inline constexpr char kBetRangeMessage[] = "Value must be from 1 to 100!        ";
-inline constexpr char kNotNumberMessage[] = "You entered nonnumeric value!                     ";
-inline constexpr char kAboveMoneyMessage[] = "You can't bet more than you have!               ";
+// The messages of the two input dialogs, in English; ShowError translates them.
+// The trailing blanks belong to them: they shift the right-aligned text towards
+// the middle of the box.
+inline constexpr char kEmptyNameMessage[] =
+    QT_TRANSLATE_NOOP("kestrune::TErrBox", "Name contains from 1 to 10 symbols!           ");
+inline constexpr char kBetRangeMessage[] =
+    QT_TRANSLATE_NOOP("kestrune::TErrBox", "Value must be from 1 to 100!        ");
+inline constexpr char kNotNumberMessage[] =
+    QT_TRANSLATE_NOOP("kestrune::TErrBox", "You entered nonnumeric value!                     ");
+inline constexpr char kAboveMoneyMessage[] =
+    QT_TRANSLATE_NOOP("kestrune::TErrBox", "You can't bet more than you have!               ");
 
 // "Error": one right-aligned message over an OK button.
 class TErrBox : public TDialog {
@@ -34,7 +40,8 @@ private:
     std::unique_ptr<Ui::TErrBox> ui_;
 };
 
-// Shows `message` in the error dialog and returns when the player closes it.
-void ShowError(TErrBox& errBox, const QString& message);
+// Shows one of the messages above, in the player's language, in the error
+// dialog and returns when the player closes it.
+void ShowError(TErrBox& errBox, const char* message);
 
 }  // namespace kestrune

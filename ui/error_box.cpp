@@ -1,7 +1,10 @@
 #include "ui/error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QString>
+
+#include "store/errors.h"
 
 namespace kestrune {
 
@@ -10,9 +13,15 @@ QString ErrorBoxText(const QString& message) {
     return message;
 }
 
+QString ErrorMessage(const std::exception& error) {
+    if (const auto* ours = dynamic_cast<const MessageError*>(&error))
+        return QCoreApplication::translate("ErrorBox", ours->Template()).arg(ours->Subject());
+    return QString::fromUtf8(error.what());
+}
+
 void ShowException(const std::exception& error, QWidget* parent) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Kestrune"),
-                    ErrorBoxText(QString::fromUtf8(error.what())), QMessageBox::Ok, parent);
+                    ErrorBoxText(ErrorMessage(error)), QMessageBox::Ok, parent);
     // The message can carry a stored text, which is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -12,7 +12,12 @@ namespace kestrune {
 // last character sorts after ".".
 QString ErrorBoxText(const QString& message);
 
-// Shows an error's message (UTF-8) in the program's error box: an error icon,
+// An error's message in the player's language: the program's own errors are
+// translated with their value name or text put in unchanged; any other error
+// gives its what() (UTF-8).
+QString ErrorMessage(const std::exception& error);
+
+// Shows an error's message in the program's error box: an error icon,
 // OK and the caption "Kestrune".
 void ShowException(const std::exception& error, QWidget* parent);
 

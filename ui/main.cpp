@@ -5,6 +5,7 @@
 #include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
+#include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrune.Kestrune"));
     QApplication::setWindowIcon(kestrune::ProgramIcon());
+    kestrune::InstallTranslations();
     kestrune::InstallFontStandIns();
     try {
         kestrune::TForm1 Form1;

@@ -51,6 +51,7 @@ void OddsForNewCard(benchmark::State& state) {
             hands.emplace_back(game.State().handTotal, game.State().cardCount);
         }
     }
+    state.SetLabel("target < 50 us");
     std::size_t next = 0;
     for (auto _ : state) {
         const auto [total, count] = hands[next];

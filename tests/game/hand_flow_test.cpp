@@ -64,8 +64,8 @@ TEST_F(HandFlowTest, NewGameDealsTwoCards) {
     EXPECT_EQ(items.bet, "1$");
     EXPECT_EQ(items.handPoints, "11");
     EXPECT_EQ(items.computerPoints, "");
-    EXPECT_EQ(items.resultText, "");
-    EXPECT_EQ(items.leftCaption, "More card");
+    EXPECT_EQ(items.result, HandResult::None);
+    EXPECT_EQ(items.leftButton, LeftButton::MoreCard);
     EXPECT_TRUE(items.leftEnabled);
     EXPECT_TRUE(items.rightEnabled);
     EXPECT_FALSE(items.betEnabled);
@@ -136,7 +136,7 @@ TEST_F(HandFlowTest, MoreCardDealsIntoTheNextSlot) {
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kTwo, kThree, kFive}));
     EXPECT_EQ(game.State().handTotal, 10);
     EXPECT_EQ(game.Items().handPoints, "10");
-    EXPECT_EQ(game.Items().leftCaption, "More card");
+    EXPECT_EQ(game.Items().leftButton, LeftButton::MoreCard);
 }
 
 // Settlement: ties and computer busts go to the player; a player over 21 always loses.
@@ -146,18 +146,18 @@ TEST_F(HandFlowTest, SettlementTable) {
         std::vector<CardNumber> computer;
         int playerPoints;
         int computerPoints;
-        const char* result;
+        HandResult result;
         int money;
     };
     const Case cases[] = {
-        {{kAce, kTen}, {kTen, kAce + 13}, 21, 21, "You WIN", 110},
-        {{kTen, kNine}, {kTen, kSix, kSeven}, 19, 23, "You WIN", 110},
-        {{kTen, kEight}, {kTen, kNine}, 18, 19, "You LOSE", 90},
-        {{kTen, kNine}, {kTen, kEight}, 19, 18, "You WIN", 110},
-        {{kTen, kEight}, {kTen, kEight + 13}, 18, 18, "You WIN", 110},
+        {{kAce, kTen}, {kTen, kAce + 13}, 21, 21, HandResult::Win, 110},
+        {{kTen, kNine}, {kTen, kSix, kSeven}, 19, 23, HandResult::Win, 110},
+        {{kTen, kEight}, {kTen, kNine}, 18, 19, HandResult::Lose, 90},
+        {{kTen, kNine}, {kTen, kEight}, 19, 18, HandResult::Win, 110},
+        {{kTen, kEight}, {kTen, kEight + 13}, 18, 18, HandResult::Win, 110},
         // Ace on 12 makes 23: the computer still plays, and the player loses.
-        {{kTen, kJack, kAce}, {kTwo, kThree, kFive, kSix, kTwo}, 23, 18, "You LOSE", 90},
-        {{kTen, kJack, kAce}, {kTen, kSix, kEight}, 23, 24, "You LOSE", 90},
+        {{kTen, kJack, kAce}, {kTwo, kThree, kFive, kSix, kTwo}, 23, 18, HandResult::Lose, 90},
+        {{kTen, kJack, kAce}, {kTen, kSix, kEight}, 23, 24, HandResult::Lose, 90},
     };
     for (const Case& c : cases) {
         ScriptedCards script({c.player[0], c.player[1]});
@@ -173,7 +173,7 @@ TEST_F(HandFlowTest, SettlementTable) {
         g.PlayerStops();
         EXPECT_TRUE(script.Exhausted()) << "the computer stops at 18 or more";
         const DisplayItems& items = g.Items();
-        EXPECT_EQ(items.resultText, c.result) << c.playerPoints << " v " << c.computerPoints;
+        EXPECT_EQ(items.result, c.result) << c.playerPoints << " v " << c.computerPoints;
         EXPECT_EQ(items.handPoints, std::to_string(c.playerPoints));
         EXPECT_EQ(items.computerPoints, std::to_string(c.computerPoints));
         EXPECT_EQ(g.State().score, c.money);
@@ -189,7 +189,7 @@ TEST_F(HandFlowTest, SettledStateAndNewHand) {
     cards.Add({kTen, kEight});
     game.PlayerStops();
     EXPECT_TRUE(game.State().handOver);
-    EXPECT_EQ(game.Items().leftCaption, "New");
+    EXPECT_EQ(game.Items().leftButton, LeftButton::New);
     EXPECT_TRUE(game.Items().leftEnabled);
     EXPECT_FALSE(game.Items().rightEnabled);
     EXPECT_TRUE(game.Items().betEnabled);
@@ -199,11 +199,11 @@ TEST_F(HandFlowTest, SettledStateAndNewHand) {
     game.MoreCardOrNew();
     EXPECT_FALSE(game.State().handOver);
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kTwo, kThree}));
-    EXPECT_EQ(game.Items().leftCaption, "More card");
+    EXPECT_EQ(game.Items().leftButton, LeftButton::MoreCard);
     EXPECT_TRUE(game.Items().rightEnabled);
     EXPECT_FALSE(game.Items().betEnabled);
     EXPECT_FALSE(game.Items().finishEnabled);
-    EXPECT_EQ(game.Items().resultText, "");
+    EXPECT_EQ(game.Items().result, HandResult::None);
     EXPECT_EQ(game.Items().computerPoints, "");
     EXPECT_EQ(game.State().score, 101);
     EXPECT_EQ(cards.seeds.size(), 1u) << "a new hand does not reseed";
@@ -239,7 +239,7 @@ TEST_F(HandFlowTest, MoreCardAtTwentyStops) {
     cards.Add({kTen, kNine});
     game.MoreCardOrNew();
     EXPECT_EQ(game.State().playerTotal, 20);
-    EXPECT_EQ(game.Items().resultText, "You WIN");
+    EXPECT_EQ(game.Items().result, HandResult::Win);
 }
 
 // Pressing "New" with money 30 and bet 50 lowers the bet to 30 first.

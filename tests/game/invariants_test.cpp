@@ -54,7 +54,7 @@ void CheckInvariants(const Game& game) {
     ASSERT_EQ(s.handTotal, TablePoints(s));
     ASSERT_EQ(items.money, MoneyText(s.score));
     ASSERT_EQ(items.bet, MoneyText(s.bet));
-    ASSERT_EQ(items.leftCaption, s.handOver ? "New" : "More card");
+    ASSERT_EQ(items.leftButton, s.handOver ? LeftButton::New : LeftButton::MoreCard);
     ASSERT_EQ(items.rightEnabled, !s.handOver);
     ASSERT_EQ(items.betEnabled, s.handOver);
     ASSERT_EQ(items.finishEnabled, s.handOver);
@@ -63,11 +63,11 @@ void CheckInvariants(const Game& game) {
     if (s.handOver) {
         ASSERT_TRUE(items.leftEnabled);
         ASSERT_GE(s.handTotal, 18) << "the computer stands only at 18 or more";
-        ASSERT_TRUE(items.resultText == "You WIN" || items.resultText == "You LOSE");
+        ASSERT_NE(items.result, HandResult::None);
     } else {
         ASSERT_EQ(items.leftEnabled, s.handTotal < 20);
         ASSERT_LE(s.bet, std::max(s.score, 1)) << "a hand never starts with a bet above the money";
-        ASSERT_EQ(items.resultText, "");
+        ASSERT_EQ(items.result, HandResult::None);
     }
 }
 

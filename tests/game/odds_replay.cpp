@@ -130,7 +130,7 @@ Fraction HandReplay::WinOnStop(const Game& game) {
         if (!cards_.Exhausted() || settled.State().handTotal != points) {
             throw std::logic_error("the computer did not play the hand it was dealt");
         }
-        if (settled.Items().resultText == kWinText) {
+        if (settled.Items().result == HandResult::Win) {
             win = win + Fraction(computer.weight.at(points), PowerOf13(ComputerHands::kUnitDraws));
         }
     }

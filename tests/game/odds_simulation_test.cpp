@@ -58,7 +58,7 @@ TEST(OddsSimulation, GameAgreesWithTheOdds) {
             game.MoreCardOrNew();
         }
         game.PlayerStops();
-        const bool won = game.Items().resultText == kWinText;
+        const bool won = game.Items().result == HandResult::Win;
         Tally& player = byPlayer[std::min(game.State().playerTotal, 22)];
         for (Tally* tally : {&all, &player}) {
             ++tally->hands;

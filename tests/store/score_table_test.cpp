@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "file_size_limit.h"
 #include "store/errors.h"
 #include "store/settings_store.h"
 #include "store_fixture.h"

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "file_size_limit.h"
 #include "store/conversions.h"
 #include "store/errors.h"
 #include "store/settings_store.h"

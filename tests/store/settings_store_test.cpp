@@ -6,6 +6,7 @@
 #include <QFile>
 #include <string>
 
+#include "file_size_limit.h"
 #include "store/errors.h"
 #include "store/stored_values.h"
 #include "store_fixture.h"

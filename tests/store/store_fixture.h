@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QByteArray>
 #include <QList>
@@ -9,7 +8,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariantMap>
-#include <csignal>
 
 #include "store/key_storage.h"
 
@@ -42,19 +40,5 @@ private:
 // Every value QSettings reads from these bytes, by full key. It parses a
 // private copy: QSettings caches what it read of a file name for the process.
 QVariantMap ParseIni(const QByteArray& contents, QSettings::Status* status = nullptr);
-
-// Lowers this process's file size limit while it lives, so that a write past
-// the limit fails as on a full disk (root is bound by it too, unlike file modes).
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes);
-    ~FileSizeLimit();
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*savedHandler_)(int) = nullptr;
-};
 
 }  // namespace kestrune

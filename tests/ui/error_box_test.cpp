@@ -1,8 +1,8 @@
+#include "ui/error_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QString>
-
-#include "ui/error_box.h"
 
 namespace kestrune {
 namespace {

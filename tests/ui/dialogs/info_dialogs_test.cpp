@@ -9,9 +9,11 @@
 
 #include "game/hand_flow.h"
 #include "store/score_table.h"
+#include "store/settings_store.h"
+#include "store/stored_values.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/dialog_driver.h"
-#include "tests/ui/dialogs/store_fixture.h"
+#include "tests/store/store_fixture.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
@@ -21,10 +23,10 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::ScriptedCards;
-using testing::StoreTest;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
 
@@ -51,7 +53,7 @@ TEST_F(HighScoresTest, ShowsTheStoredRows) {
     EXPECT_EQ(ShownRows(box), design);
     box.hide();
 
-    WriteDefaults();
+    StoreValues(DefaultValues());
     RecordScore(250, QStringLiteral("Ann"));
     RecordScore(100, QStringLiteral("Bob"));  // an equal score goes above
     const QStringList recorded{"Ann",  "Bob",  "Player", "Player", "Player", "Player",
@@ -129,7 +131,7 @@ TEST_P(PlayAgainTest, AnswersTheQuestion) {
     cards.Add({kTwo, kThree, kTwo, kThree});
     game.MoreCardOrNew();
 
-    EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
+    ExpectAllAnswered(script);
     EXPECT_EQ(view.newBox.result(), playAgain.result);
     EXPECT_EQ(view.terminateRequests, yes ? 0 : 1);
     EXPECT_EQ(game.State().score, yes ? 100 : 0);

@@ -11,7 +11,7 @@
 
 #include "game/hand_flow.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/dialog_driver.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
@@ -21,6 +21,7 @@ namespace {
 
 using testing::Child;
 using testing::DialogClass;
+using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::RecordingView;
@@ -62,9 +63,6 @@ protected:
 
     void AskName() {
         AskNameAndBet(nameBox, errBox, game, [this] { return script.GaveUp(); });
-    }
-    void ExpectAllAnswered() const {
-        EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
     }
 
     RecordingView view;
@@ -110,7 +108,7 @@ TEST_P(BetTextTest, NameDialogTakesOrRefusesTheBet) {
     }
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     if (betCase.message != nullptr) {
         EXPECT_EQ(message, QString::fromLatin1(betCase.message));
         EXPECT_EQ(game.State().bet, 1);
@@ -134,7 +132,7 @@ TEST_P(BetTextTest, BetDialogTakesOrRefusesTheBet) {
     }
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(betCase.message));
     EXPECT_EQ(game.State().bet, betCase.message != nullptr ? 42 : betCase.bet);
 }
@@ -157,7 +155,7 @@ TEST_F(NameAndBetTest, RefusesAnEmptyNameAndCutsLongInput) {
         });
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(kEmptyNameMessage));
     EXPECT_EQ(game.State().playerName, "Maximilian");
     EXPECT_EQ(game.State().bet, 100);
@@ -184,7 +182,7 @@ TEST_F(NameAndBetTest, CloseBoxBringsTheNameDialogBack) {
         });
     AskName();
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().playerName, "Player");
     EXPECT_EQ(game.State().bet, 1);
 }
@@ -203,7 +201,7 @@ TEST_F(NameAndBetTest, NameDialogEndsWithTheProgram) {
     });
     AskNameAndBet(nameBox, errBox, game, terminating);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().playerName, "");
     EXPECT_EQ(game.State().bet, 1);
 }
@@ -218,7 +216,7 @@ TEST_F(NameAndBetTest, EscKeepsTheBet) {
     });
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().bet, 7);
 }
 
@@ -240,7 +238,7 @@ TEST_F(NameAndBetTest, EnterAtOnceKeepsTheBet) {
     });
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(game.State().bet, 90);
 }
 
@@ -260,7 +258,7 @@ TEST_F(NameAndBetTest, RefusesABetAboveTheMoney) {
         });
     AskBet(priceBox, errBox, game);
 
-    ExpectAllAnswered();
+    ExpectAllAnswered(script);
     EXPECT_EQ(message, QString::fromLatin1(kAboveMoneyMessage));
     EXPECT_EQ(game.State().bet, 50);
 }

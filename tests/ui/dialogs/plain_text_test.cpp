@@ -8,9 +8,11 @@
 #include <QTest>
 
 #include "store/score_table.h"
+#include "store/settings_store.h"
+#include "store/stored_values.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/dialog_driver.h"
-#include "tests/ui/dialogs/store_fixture.h"
+#include "tests/store/store_fixture.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit1.h"
 #include "ui/Unit8.h"
 
@@ -18,6 +20,7 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::ScriptedCards;
 using testing::TypeInto;
@@ -37,11 +40,11 @@ void ExpectShownAsIs(const QLabel& label, const QString& text) {
         << text.toStdString();
 }
 
-using PlainTextTest = testing::StoreTest;
+using PlainTextTest = StoreTest;
 
 // The high-score rows show stored names and scores as stored.
 TEST_F(PlainTextTest, HighScoreRowsShowStoredTextsAsIs) {
-    WriteDefaults();
+    StoreValues(DefaultValues());
     for (const char* hostile : kHostileTexts) {
         SettingsStore store;
         ASSERT_TRUE(store.OpenKey(QString::fromLatin1(kSettingsKeyPath), false));
@@ -68,7 +71,7 @@ TEST_F(PlainTextTest, PlayerNameShownAsTyped) {
             QTest::keyClick(edit, Qt::Key_Return);
         });
         form.ShowMainWindow();
-        EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
+        ExpectAllAnswered(script);
         ExpectShownAsIs(*Child<QLabel>(form, "Label5"), name + ":");
     }
 }
@@ -76,7 +79,7 @@ TEST_F(PlainTextTest, PlayerNameShownAsTyped) {
 // An error message that carries a stored text shows that text as stored.
 TEST_F(PlainTextTest, ErrorBoxShowsStoredTextAsIs) {
     for (const char* hostile : kHostileTexts) {
-        WriteDefaults();
+        StoreValues(DefaultValues());
         {
             SettingsStore store;
             ASSERT_TRUE(store.OpenKey(QString::fromLatin1(kSettingsKeyPath), false));
@@ -93,7 +96,7 @@ TEST_F(PlainTextTest, ErrorBoxShowsStoredTextAsIs) {
         });
         ScriptedCards cards;
         TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-        EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
+        ExpectAllAnswered(script);
         EXPECT_EQ(shown, QStringLiteral("'%1' is not a valid integer value.").arg(hostile));
         EXPECT_EQ(format, Qt::PlainText) << hostile;
     }

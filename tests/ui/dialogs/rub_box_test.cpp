@@ -11,9 +11,10 @@
 
 #include "game/hand_flow.h"
 #include "store/settings_store.h"
+#include "store/stored_values.h"
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/dialog_driver.h"
-#include "tests/ui/dialogs/store_fixture.h"
+#include "tests/store/store_fixture.h"
+#include "tests/ui/dialog_driver.h"
 #include "ui/Unit9.h"
 #include "ui/card_names.h"
 #include "ui/cards/card_art.h"
@@ -22,11 +23,11 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::RecordingView;
 using testing::ScriptedCards;
-using testing::StoreTest;
 
 void Click(QDialog& dialog, const char* name) {
     QTest::mouseClick(Child<QAbstractButton>(dialog, name), Qt::LeftButton);
@@ -39,21 +40,17 @@ protected:
 
     void SetUp() override {
         StoreTest::SetUp();
-        WriteDefaults();
+        StoreValues(DefaultValues());
         game.SetBackIndex(55);
     }
 
     // What the pack would be drawn with, and what is stored, at each redraw.
-    void NoteRedraw() { redraws.push_back({game.State().backIndex, StoredValue("back")}); }
+    void NoteRedraw() { redraws.push_back({game.State().backIndex, StoredText("back")}); }
     struct Redraw {
         std::int32_t backIndex;
         QString stored;
         bool operator==(const Redraw&) const = default;
     };
-
-    void ExpectAllAnswered(const ModalScript& script) const {
-        EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
-    }
 
     RecordingView view;
     ScriptedCards cards;
@@ -97,7 +94,7 @@ TEST_F(RubBoxTest, ApplyThenCancelKeepsTheAppliedBack) {
 
     ExpectAllAnswered(script);
     EXPECT_EQ(game.State().backIndex, 58);
-    EXPECT_EQ(StoredValue("back"), "58");
+    EXPECT_EQ(StoredText("back"), "58");
     EXPECT_EQ(redraws.size(), 1u);
 }
 
@@ -112,7 +109,7 @@ TEST_F(RubBoxTest, OkStoresBackZero) {
 
     ExpectAllAnswered(script);
     EXPECT_EQ(game.State().backIndex, 0);
-    EXPECT_EQ(StoredValue("back"), "0");
+    EXPECT_EQ(StoredText("back"), "0");
     EXPECT_EQ(redraws, (std::vector<Redraw>{{0, "0"}}));
 }
 

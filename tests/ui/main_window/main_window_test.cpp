@@ -7,60 +7,29 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "store/settings_store.h"
-#include "tests/game/scripted.h"
-#include "tests/ui/dialogs/store_fixture.h"
-#include "ui/Unit1.h"
+#include "store/stored_values.h"
+#include "tests/ui/main_window/main_window_fixture.h"
 
 namespace kestrune {
 namespace {
 
+using testing::Child;
+using testing::ExpectAllAnswered;
+using testing::MainWindowTest;
+using testing::ModalScript;
+using testing::PressKey;
 using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kEight = 8, kNine = 9, kTen = 10;
 
-// Answers the next modal window that opens with `answer`, from inside its loop.
-void AnswerNextModal(std::function<void(QWidget*)> answer) {
-    QTimer::singleShot(0, [answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr) << "no modal window opened";
-        answer(modal);
-    });
-}
-
-// Each test starts from a missing settings file, as on a first run.
-class MainWindowTest : public testing::StoreTest {
-protected:
-    // A main window whose first hand is the given cards.
-    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
-        cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
-        return form;
-    }
-
-    template <typename T>
-    static T* Child(QWidget* form, const char* name) {
-        T* child = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-    static QString Text(QWidget* form, const char* label) {
-        return Child<QLabel>(form, label)->text();
-    }
-    static QAction* Action(QWidget* form, const char* name) { return Child<QAction>(form, name); }
-
-    ScriptedCards cards;
-};
-
 // Playing a hand with the two buttons: labels, captions and menu commands follow the rules.
 TEST_F(MainWindowTest, PlaysAHandWithTheButtons) {
     auto form = MakeWindow({kTwo, kThree});
-    auto* button1 = Child<QPushButton>(form.get(), "Button1");
-    auto* button2 = Child<QPushButton>(form.get(), "Button2");
+    auto* button1 = Child<QPushButton>(*form, "Button1");
+    auto* button2 = Child<QPushButton>(*form, "Button2");
     EXPECT_EQ(Text(form.get(), "Label3"), "100$");
     EXPECT_EQ(Text(form.get(), "Label9"), "1$");
     EXPECT_EQ(Text(form.get(), "Label2"), "5");
@@ -124,7 +93,7 @@ TEST_F(MainWindowTest, PaintsCardsAndPack) {
 
     // After the player stops, the computer's cards replace the player's.
     cards.Add({kTwo, kThree, kTen, kThree});
-    QTest::mouseClick(Child<QPushButton>(form.get(), "Button2"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
     const QImage settled = table->grab().toImage();
     EXPECT_TRUE(ShowsPicture(settled, pictures.Image(kTwo), {20, 160}));
     EXPECT_TRUE(ShowsPicture(settled, pictures.Image(kThree), {260, 160}));
@@ -135,7 +104,7 @@ TEST_F(MainWindowTest, PaintsCardsAndPack) {
 TEST_F(MainWindowTest, NameLabelKeepsItsRightEdge) {
     auto form = MakeWindow({kTwo, kThree});
     form->show();
-    auto* label5 = Child<QLabel>(form.get(), "Label5");
+    auto* label5 = Child<QLabel>(*form, "Label5");
     EXPECT_EQ(label5->geometry().right() + 1, 729);
     const int shortLeft = label5->x();
     form->CurrentGame().SetPlayerName("Wolfgang A.");
@@ -161,12 +130,12 @@ TEST_F(MainWindowTest, ColourCommandsStoreAndReapply) {
     };
     for (const Case& c : cases) {
         auto form = MakeWindow({kTwo, kThree});
-        AnswerNextModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QColorDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(dialog->currentColor(), QColor(Qt::black)) << "opens on black at first";
-            dialog->setCurrentColor(c.picked);
-            dialog->accept();
+        ModalScript script;
+        script.Then("QColorDialog", [&](QDialog& modal) {
+            auto& dialog = static_cast<QColorDialog&>(modal);
+            EXPECT_EQ(dialog.currentColor(), QColor(Qt::black)) << "opens on black at first";
+            dialog.setCurrentColor(c.picked);
+            dialog.accept();
         });
         Action(form.get(), c.command)->trigger();
         const auto shown = [&](TForm1& f) {
@@ -174,14 +143,15 @@ TEST_F(MainWindowTest, ColourCommandsStoreAndReapply) {
         };
         EXPECT_EQ(shown(*form), c.picked) << c.command;
 
-        EXPECT_EQ(StoredValue(c.value), c.stored);
+        EXPECT_EQ(StoredText(c.value), c.stored);
 
         // The shared dialog opens on the last picked colour.
-        AnswerNextModal([&](QWidget* modal) {
-            EXPECT_EQ(qobject_cast<QColorDialog*>(modal)->currentColor(), c.picked);
-            qobject_cast<QDialog*>(modal)->reject();
+        script.Then("QColorDialog", [&](QDialog& dialog) {
+            EXPECT_EQ(static_cast<QColorDialog&>(dialog).currentColor(), c.picked);
+            dialog.reject();
         });
         Action(form.get(), "fon")->trigger();
+        ExpectAllAnswered(script);
 
         auto next = MakeWindow({kTwo, kThree});
         EXPECT_EQ(shown(*next), c.picked) << "used again at the next start";
@@ -190,7 +160,7 @@ TEST_F(MainWindowTest, ColourCommandsStoreAndReapply) {
 
 // A broken stored value is reported in the error box and leaves the built-in table with no cards.
 TEST_F(MainWindowTest, BrokenSettingShowsTheErrorBox) {
-    WriteDefaults();
+    StoreValues(DefaultValues());
     {
         SettingsStore store;
         ASSERT_TRUE(store.OpenKey(QString::fromLatin1(kSettingsKeyPath), false));
@@ -199,14 +169,14 @@ TEST_F(MainWindowTest, BrokenSettingShowsTheErrorBox) {
     }
     QString shownText;
     QString shownCaption;
-    AnswerNextModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        shownText = box->text();
-        shownCaption = box->windowTitle();
-        box->accept();
+    ModalScript script;
+    script.Then("QMessageBox", [&](QDialog& box) {
+        shownText = static_cast<QMessageBox&>(box).text();
+        shownCaption = box.windowTitle();
+        box.accept();
     });
     auto form = MakeWindow({});
+    ExpectAllAnswered(script);
     EXPECT_EQ(shownText, "'Navy' is not a valid integer value.");
     EXPECT_EQ(shownCaption, "Kestrune");
     EXPECT_EQ(form->TableColor(), QColor(0, 128, 0));
@@ -214,8 +184,8 @@ TEST_F(MainWindowTest, BrokenSettingShowsTheErrorBox) {
     EXPECT_EQ(form->CurrentGame().State().cardSlots[0], EmptySlot);
     EXPECT_EQ(Text(form.get(), "Label3"), "0$");
     // With no game there is no hand to play and no money to lose.
-    EXPECT_FALSE(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-    EXPECT_FALSE(Child<QPushButton>(form.get(), "Button2")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*form, "Button1")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*form, "Button2")->isEnabled());
     EXPECT_FALSE(Action(form.get(), "Iprice")->isEnabled());
     EXPECT_FALSE(Action(form.get(), "IStop")->isEnabled());
 
@@ -224,8 +194,8 @@ TEST_F(MainWindowTest, BrokenSettingShowsTheErrorBox) {
     Action(form.get(), "Irestartgame")->trigger();
     EXPECT_EQ(Text(form.get(), "Label3"), "100$");
     EXPECT_EQ(form->CurrentGame().State().cardSlots[1], kThree);
-    EXPECT_TRUE(Child<QPushButton>(form.get(), "Button1")->isEnabled());
-    EXPECT_TRUE(Child<QPushButton>(form.get(), "Button2")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*form, "Button1")->isEnabled());
+    EXPECT_TRUE(Child<QPushButton>(*form, "Button2")->isEnabled());
 }
 
 // With the money gone, "New" asks to play again: No asks the program to end, and the
@@ -235,24 +205,24 @@ TEST_F(MainWindowTest, NoMoneyAsksToPlayAgain) {
         auto form = MakeWindow({kTwo, kThree});
         form->CurrentGame().SetBet(100);
         cards.Add({kTen, kNine});
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button2"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
         ASSERT_EQ(Text(form.get(), "Label3"), "0$");
 
         QString question;
-        AnswerNextModal([&](QWidget* newBox) {
-            question = newBox->windowTitle();
-            if (!playAgain) {
-                QTest::keyClick(newBox, Qt::Key_Escape);
-                return;
-            }
-            QTest::keyClick(newBox, Qt::Key_Return);
-            AnswerNextModal([](QWidget* priceBox) {
-                EXPECT_EQ(priceBox->windowTitle(), "Bet");
-                QTest::keyClick(priceBox, Qt::Key_Return);  // keeps the bet of 100
-            });
+        ModalScript script;
+        script.Then("TNewBox", [&](QDialog& newBox) {
+            question = newBox.windowTitle();
+            PressKey(newBox, playAgain ? Qt::Key_Return : Qt::Key_Escape);
         });
+        if (playAgain) {
+            script.Then("TPriceBox", [](QDialog& priceBox) {
+                EXPECT_EQ(priceBox.windowTitle(), "Bet");
+                PressKey(priceBox, Qt::Key_Return);  // keeps the bet of 100
+            });
+        }
         cards.Add({kEight, kNine});
-        QTest::mouseClick(Child<QPushButton>(form.get(), "Button1"), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+        ExpectAllAnswered(script);
 
         EXPECT_EQ(question, QString::fromUtf8("Вы проиграли"));
         EXPECT_EQ(form->TerminateRequested(), !playAgain);

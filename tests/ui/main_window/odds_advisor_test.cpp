@@ -12,15 +12,13 @@
 
 #include "store/settings_store.h"
 #include "store/stored_values.h"
-#include "tests/game/scripted.h"
-#include "tests/ui/dialogs/store_fixture.h"
-#include "ui/Unit1.h"
+#include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/card_table.h"
 
 namespace kestrune {
 namespace {
 
-using testing::ScriptedCards;
+using testing::Child;
 
 constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
 
@@ -32,18 +30,17 @@ QImage WithoutBand(QImage shot) {
     return shot;
 }
 
-class OddsAdvisorTest : public testing::StoreTest {
+class OddsAdvisorTest : public testing::MainWindowTest {
 protected:
-    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
-        cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
+    // A shown main window whose first hand is the given cards.
+    std::unique_ptr<TForm1> ShownWindow(const std::vector<CardNumber>& firstHand) {
+        auto form = MakeWindow(firstHand);
         form->show();
         return form;
     }
-    static QAction* ShowOdds(TForm1& form) { return form.findChild<QAction*>("Iodds"); }
+    static QAction* ShowOdds(TForm1& form) { return Child<QAction>(form, "Iodds"); }
     static QPushButton* Button(TForm1& form, const char* name) {
-        return form.findChild<QPushButton*>(name);
+        return Child<QPushButton>(form, name);
     }
     static QImage Shot(TForm1& form) {
         return form.centralWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -56,8 +53,6 @@ protected:
         QApplication::sendEvent(button, &rest);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
-
-    ScriptedCards cards;
 };
 
 // With the advisor off the table is drawn pixel for pixel as it was before there was one:
@@ -68,7 +63,7 @@ TEST_F(OddsAdvisorTest, OffDrawsTheTableAsBefore) {
     const QImage drawing = before.copy(0, 0, 768, 440).convertToFormat(QImage::Format_RGB32);
     const QImage settled = before.copy(0, 440, 768, 440).convertToFormat(QImage::Format_RGB32);
 
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     EXPECT_FALSE(ShowOdds(*form)->isChecked()) << "off by default";
     EXPECT_EQ(Shot(*form), drawing);
     ShowOdds(*form)->trigger();
@@ -84,7 +79,7 @@ TEST_F(OddsAdvisorTest, OffDrawsTheTableAsBefore) {
 // The line follows every card: the three chances and the best move while the player draws,
 // the stopping chance of the player's points once the hand is settled. Only the band changes.
 TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     const QImage off = Shot(*form);
     ShowOdds(*form)->trigger();
     // 19: stopping wins unless the computer ends on 20 or 21; any card but a two goes over.
@@ -106,22 +101,22 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
 
 // The command's state is stored as "1" or "0" when it changes and comes back at the next start.
 TEST_F(OddsAdvisorTest, CommandIsStored) {
-    auto form = MakeWindow({kTen, kNine});
-    EXPECT_EQ(StoredValue(kOddsValue), "") << "nothing stored until the command is used";
+    auto form = ShownWindow({kTen, kNine});
+    EXPECT_EQ(StoredText(kOddsValue), "") << "nothing stored until the command is used";
     ShowOdds(*form)->trigger();
-    EXPECT_EQ(StoredValue(kOddsValue), "1");
+    EXPECT_EQ(StoredText(kOddsValue), "1");
 
-    auto next = MakeWindow({kTen, kNine});
+    auto next = ShownWindow({kTen, kNine});
     EXPECT_TRUE(ShowOdds(*next)->isChecked());
     EXPECT_FALSE(next->Table().OddsLine().isEmpty());
     ShowOdds(*next)->trigger();
-    EXPECT_EQ(StoredValue(kOddsValue), "0");
+    EXPECT_EQ(StoredText(kOddsValue), "0");
     EXPECT_TRUE(next->Table().OddsLine().isEmpty());
 }
 
 // With the line off the buttons' tooltips carry the numbers; with it on, they stay quiet.
 TEST_F(OddsAdvisorTest, TooltipsWhileTheLineIsOff) {
-    auto form = MakeWindow({kTen, kNine});
+    auto form = ShownWindow({kTen, kNine});
     EXPECT_EQ(TipOf(Button(*form, "Button2")), "Stop: 72.0% to win");
     EXPECT_EQ(TipOf(Button(*form, "Button1")),
               "Another card: 84.6% over 21 · Best play: stop, 72.0% to win");

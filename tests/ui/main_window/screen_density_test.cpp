@@ -4,7 +4,7 @@
 #include <QScreen>
 
 #include "tests/game/scripted.h"
-#include "tests/ui/dialogs/store_fixture.h"
+#include "tests/store/store_fixture.h"
 #include "ui/Unit1.h"
 
 namespace kestrune {
@@ -13,7 +13,7 @@ namespace {
 using testing::ScriptedCards;
 
 // Runs with two screens, the second of twice the pixel density (two_screens.json).
-class ScreenDensityTest : public testing::StoreTest {};
+class ScreenDensityTest : public StoreTest {};
 
 // Moving the table to a denser screen redraws the cards for it instead of scaling them up.
 TEST_F(ScreenDensityTest, CardsFollowTheScreen) {

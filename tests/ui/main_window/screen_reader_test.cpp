@@ -3,41 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/game/scripted.h"
-#include "tests/ui/dialogs/store_fixture.h"
-#include "ui/Unit1.h"
+#include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/card_table.h"
 
 namespace kestrune {
 namespace {
 
-using testing::ScriptedCards;
+using testing::Child;
 
 constexpr CardNumber kAceOfClubs = 1, kTenOfClubs = 10, kEightOfDiamonds = 21, kJackOfSpades = 50;
 
-class ScreenReaderTest : public testing::StoreTest {
+class ScreenReaderTest : public testing::MainWindowTest {
 protected:
-    std::unique_ptr<TForm1> MakeWindow(std::vector<CardNumber> firstHand) {
-        cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
-        return form;
-    }
     static void Press(TForm1& form, const char* button) {
-        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+        QTest::mouseClick(Child<QPushButton>(form, button), Qt::LeftButton);
     }
     static std::string Spoken(QObject* object, QAccessible::Text text) {
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(object);
         EXPECT_NE(spoken, nullptr) << object->objectName().toStdString();
         return spoken ? spoken->text(text).toStdString() : std::string();
     }
-
-    ScriptedCards cards;
 };
 
 // The table names whose hand it shows and says its cards, points and pack: the player's
@@ -67,7 +55,7 @@ TEST_F(ScreenReaderTest, TableSaysTheHand) {
 // With Show odds on, the table says the advisor's line it draws.
 TEST_F(ScreenReaderTest, TableSaysTheOddsLine) {
     auto form = MakeWindow({kEightOfDiamonds, kJackOfSpades});
-    form->findChild<QAction*>("Iodds")->trigger();
+    Action(form.get(), "Iodds")->trigger();
     const QString line = form->Table().OddsLine();
     ASSERT_FALSE(line.isEmpty());
     EXPECT_NE(Spoken(form->centralWidget(), QAccessible::Description).find(line.toStdString()),
@@ -85,7 +73,7 @@ TEST_F(ScreenReaderTest, LabelsSayWhatTheyShow) {
         {"Label9", "1$", "Bet"},
     };
     for (const auto& [name, shown, what] : labels) {
-        auto* label = form->findChild<QLabel*>(name);
+        auto* label = Child<QLabel>(*form, name);
         ASSERT_NE(label, nullptr) << name;
         EXPECT_EQ(Spoken(label, QAccessible::Name), shown) << name;
         EXPECT_EQ(Spoken(label, QAccessible::Description), what) << name;

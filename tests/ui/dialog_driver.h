@@ -47,6 +47,10 @@ private:
     bool gaveUp_ = false;
 };
 
+// A test failure naming each fault of the script: a dialog shown out of turn,
+// or a step that never ran.
+void ExpectAllAnswered(const ModalScript& script);
+
 // The child of `parent` with this object name; a test failure if it is missing.
 template <typename T>
 T* Child(const QObject& parent, const char* name) {

@@ -1,4 +1,4 @@
-#include "tests/ui/dialogs/dialog_driver.h"
+#include "tests/ui/dialog_driver.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +50,10 @@ void ModalScript::Answer(QDialog& dialog) {
     const Step act = std::move(steps_.front().act);
     steps_.pop_front();
     act(dialog);
+}
+
+void ExpectAllAnswered(const ModalScript& script) {
+    EXPECT_TRUE(script.Faults().isEmpty()) << script.Faults().join("; ").toStdString();
 }
 
 QString DialogClass(const QDialog& dialog) {
