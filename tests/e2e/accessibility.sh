@@ -10,6 +10,8 @@ program=$1
 shots_dir=$2
 bus_launcher=$3
 source "$(dirname "$0")/x_session.sh"
+# The texts checked are the ones the program is written in.
+export LC_ALL=C.UTF-8 LANGUAGE=
 probe=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
 
 # At this second the first hand is the eight of diamonds and the jack of spades,
@@ -91,10 +93,13 @@ step "a probe listens for name and description changes"
 helper_pids+=("$!")
 await "the probe listening" 20 listening
 
-step "start-up; Enter in the name dialog"
+step "start-up: the name dialog's fields are named"
 start_program
 await "the name dialog" 30 find_window is_name_dialog
-answer_name_dialog "$found_window" ""
+name_dialog=$found_window
+await "the name field on the bus" 20 "${probe[@]}" find text "Your name"
+"${probe[@]}" find text Bet || fail "no field \"Bet\" in the name dialog"
+answer_name_dialog "$name_dialog" ""
 await_main_window
 
 step "the two buttons are found by role and name"
@@ -128,10 +133,11 @@ await "the new hand heard" 10 heard name panel "Computer's hand"
 await "the result heard" 10 heard name label "You WIN"
 await "the money heard" 10 heard name label "101\$"
 
-step "a new bet through the Bet command is read and heard"
+step "the Bet command: its field is named; a new bet is read and heard"
 menu_bar_command b
 await "the bet dialog" 10 find_window is_bet_dialog
 focus_window "$found_window"
+await "the bet field on the bus" 10 "${probe[@]}" find text Bet
 xdotool type "5"
 xdotool key Return
 await "the bet read" 10 label_says Bet "5\$"

@@ -9,6 +9,8 @@
 program=$1
 shots_dir=$2
 source "$(dirname "$0")/x_session.sh"
+# The texts checked are the ones the program is written in.
+export LC_ALL=C.UTF-8 LANGUAGE=
 
 # At this second every game deals the same hands. First hand: the five and the
 # two of diamonds (7); More card brings the ace of spades (18); the computer
