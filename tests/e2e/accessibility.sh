@@ -22,6 +22,7 @@ pack="Pack: blue sky with white clouds."  # the back of a first run
 
 skip() {
     echo "SKIP: $*" >&2
+    tail -n 5 "$session_dir"/*.log >&2 2>/dev/null || true
     exit 77
 }
 
@@ -85,8 +86,8 @@ is_chooser() { [[ $win_title == Settings && $win_width == 513 && $win_height == 
 start_x_server
 
 step "a private session bus and the AT-SPI bus, with the screen reader's switch on"
-start_accessibility_bus || skip "the D-Bus session or the AT-SPI bus did not start here" \
-    "(see dbus.log and at-spi.log); the game was not read through the accessibility bus"
+start_accessibility_bus || skip "the D-Bus session or the AT-SPI bus did not start here," \
+    "so the game was not read through the accessibility bus; their logs:"
 
 step "a probe listens for name and description changes"
 "${probe[@]}" listen >"$session_dir/events.log" 2>"$session_dir/listen.log" &
