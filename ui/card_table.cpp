@@ -44,7 +44,7 @@ void TCardTable::ShowGame(const GameState& state, const DisplayItems& items,
 void TCardTable::GameChanged() { TableAccessible::Announce(*this); }
 
 TableWords TCardTable::Words() const {
-    if (state_ == nullptr || items_ == nullptr) return {tr("Table"), {}};
+    if (state_ == nullptr || items_ == nullptr) return {};  // nothing drawn yet
     return TableWords::Of(*state_, *items_, oddsLine_);
 }
 
