@@ -47,6 +47,11 @@ std::unique_ptr<RandomSource> OwnRandomUnless(RandomSource* supplied) {
     return std::make_unique<MersenneSource>();
 }
 
+template <typename Dialog>
+OnFirstUse<Dialog> OwnedBy(QWidget* owner) {
+    return OnFirstUse<Dialog>([owner] { return new Dialog(owner); });
+}
+
 }  // namespace
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
@@ -88,15 +93,17 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateDialogs() {
-    dialogs_.NameBox = new TNameBox(this);
-    dialogs_.AboutBox = new TAboutBox(this);
-    dialogs_.PriceBox = new TPriceBox(this);
-    dialogs_.RulesBox = new TRulesBox(this);
-    dialogs_.ErrBox = new TErrBox(this);
-    dialogs_.NewBox = new TNewBox(this);
-    dialogs_.RecordsBox = new TRecordsBox(this);
-    dialogs_.RubBox = new TRubBox(
-        images_, game_, [this] { RedrawDeck(); }, this);
+    dialogs_.NameBox = OwnedBy<TNameBox>(this);
+    dialogs_.AboutBox = OwnedBy<TAboutBox>(this);
+    dialogs_.PriceBox = OwnedBy<TPriceBox>(this);
+    dialogs_.RulesBox = OwnedBy<TRulesBox>(this);
+    dialogs_.ErrBox = OwnedBy<TErrBox>(this);
+    dialogs_.NewBox = OwnedBy<TNewBox>(this);
+    dialogs_.RecordsBox = OwnedBy<TRecordsBox>(this);
+    dialogs_.RubBox = OnFirstUse<TRubBox>([this] {
+        return new TRubBox(
+            images_, game_, [this] { RedrawDeck(); }, this);
+    });
 }
 
 void TForm1::FormCreate() {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "tests/game/scripted.h"
 #include "tests/ui/dialogs/store_fixture.h"
 #include "ui/Unit1.h"
+#include "ui/Unit3.h"
 
 namespace kestrune {
 namespace {
@@ -287,6 +289,24 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
     EXPECT_EQ(captions.join('|'),
               "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|"
               "Settings|  Cards back|  Font color|  Background color|Help|  Game rules|  About...");
+}
+
+// Each dialog is built the first time it is used, and kept: start-up builds
+// none before the name dialog, and the bet dialog opened twice is one window.
+TEST_F(MainWindowTest, BuildsEachDialogOnItsFirstUse) {
+    auto form = MakeWindow({kTwo, kThree});
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+    QList<QWidget*> shown;
+    for (int opening = 0; opening < 2; ++opening) {
+        AnswerNextModal([&](QWidget* priceBox) {
+            shown << priceBox;
+            QTest::keyClick(priceBox, Qt::Key_Escape);
+        });
+        form->IpriceClick();
+    }
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(form->findChildren<TPriceBox*>().size(), 1);
 }
 
 }  // namespace
