@@ -59,9 +59,10 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
       images_(devicePixelRatioF()) {
-    ui_->setupUi(this);
-    setFont(StandardFont());
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] {
+        ui_->setupUi(this);
+        setFont(StandardFont());
+    });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -18,8 +18,7 @@ constexpr std::int32_t kHighestBet = 100;
 
 TPriceBox::TPriceBox(QWidget* parent)
     : TDialog(QPoint(412, 348), QSize(248, 116), parent), ui_(std::make_unique<Ui::TPriceBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     LimitBetDigits(*ui_->ComboBox1);
     SetDefaultButton(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);

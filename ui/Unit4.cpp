@@ -10,8 +10,7 @@ namespace kestrune {
 
 TNameBox::TNameBox(QWidget* parent)
     : TDialog(QPoint(406, 313), QSize(262, 152), parent), ui_(std::make_unique<Ui::TNameBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     LimitBetDigits(*ui_->ComboBox1);
     SetDefaultButton(ui_->BitBtn1, mrOk);
 }

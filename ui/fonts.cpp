@@ -1,7 +1,13 @@
 #include "ui/fonts.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
@@ -40,6 +46,51 @@ QString DrawingFamily(const QString& family) {
     return family;
 }
 
+void ApplyPixelSizes(QWidget& window) {
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        const QVariant pixelSize = control->property("pixelSize");
+        if (!pixelSize.isValid()) continue;
+        QFont font = control->font();
+        font.setFamilies({DrawingFamily(font.family())});
+        font.setPixelSize(pixelSize.toInt());
+        control->setFont(font);
+    }
+}
+
+// Holds back the font-change events of a window's edit and combo boxes while
+// it lives, then sends each box that had one held a single event. A box with a
+// font in the layout hears of two while its window is set up, the layout's face
+// at the window's size, then the drawing face at its own; and it lays out its
+// text at each, loading every face it hears of.
+class HeldFontChanges : public QObject {
+public:
+    explicit HeldFontChanges(QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~HeldFontChanges() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QWidget>& box : held_) {
+            if (box.isNull()) continue;
+            QEvent fontChange(QEvent::FontChange);
+            QCoreApplication::sendEvent(box, &fontChange);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FontChange) return false;
+        QWidget* box = qobject_cast<QLineEdit*>(watched);
+        if (box == nullptr) box = qobject_cast<QComboBox*>(watched);
+        if (box == nullptr || !window_.isAncestorOf(box)) return false;
+        if (!held_.contains(box)) held_.append(box);
+        return true;
+    }
+
+private:
+    QWidget& window_;
+    QList<QPointer<QWidget>> held_;
+};
+
 }  // namespace
 
 void InstallFontStandIns() {
@@ -54,15 +105,10 @@ QFont StandardFont() {
     return standard;
 }
 
-void ApplyPixelSizes(QWidget& window) {
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        const QVariant pixelSize = control->property("pixelSize");
-        if (!pixelSize.isValid()) continue;
-        QFont font = control->font();
-        font.setFamilies({DrawingFamily(font.family())});
-        font.setPixelSize(pixelSize.toInt());
-        control->setFont(font);
-    }
+void SetUpControls(QWidget& window, const std::function<void()>& makeControls) {
+    const HeldFontChanges held(window);
+    makeControls();
+    ApplyPixelSizes(window);
 }
 
 }  // namespace kestrune
