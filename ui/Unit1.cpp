@@ -59,10 +59,10 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
       images_(devicePixelRatioF()) {
-    SetUpControls(*this, [this] {
-        ui_->setupUi(this);
-        setFont(StandardFont());
-    });
+    // The controls take the window's font as they are made: changing it later
+    // would have the menu bar measure its items before the window shows.
+    setFont(StandardFont());
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
