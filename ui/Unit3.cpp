@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include <QLineEdit>
+#include <QListView>
 
 #include "game/hand_flow.h"
 #include "store/conversions.h"
@@ -18,8 +19,10 @@ constexpr std::int32_t kHighestBet = 100;
 
 TPriceBox::TPriceBox(QWidget* parent)
     : TDialog(QPoint(412, 348), QSize(248, 116), parent), ui_(std::make_unique<Ui::TPriceBox>()) {
-    SetUpControls(*this, [this] { ui_->setupUi(this); });
-    LimitBetDigits(*ui_->ComboBox1);
+    SetUpControls(*this, [this] {
+        ui_->setupUi(this);
+        SetUpBetBox(*ui_->ComboBox1);
+    });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);
     ui_->ComboBox1->setFocus();
@@ -34,7 +37,10 @@ void TPriceBox::SetBetText(const QString& text) {
 
 QString TPriceBox::BetText() const { return ui_->ComboBox1->currentText(); }
 
-void LimitBetDigits(QComboBox& betBox) { betBox.lineEdit()->setMaxLength(3); }
+void SetUpBetBox(QComboBox& betBox) {
+    betBox.lineEdit()->setMaxLength(3);
+    qobject_cast<QListView*>(betBox.view())->setUniformItemSizes(true);
+}
 
 std::optional<std::int32_t> CheckedBet(const QString& text, TErrBox& errBox) {
     std::int32_t bet = 0;

@@ -33,8 +33,11 @@ private:
     std::unique_ptr<Ui::TPriceBox> ui_;
 };
 
-// A bet box takes at most three characters.
-void LimitBetDigits(QComboBox& betBox);
+// A bet box takes at most three characters. Its list holds 1 to 100, all of
+// one height and none wider than the last, so the list measures that one
+// rather than all hundred at every font change. Call before the box gets its
+// font.
+void SetUpBetBox(QComboBox& betBox);
 
 // Reads a typed bet: a number from 1 to 100, or nullopt after the error
 // dialog has said why not. Only a failed number conversion is caught here.
