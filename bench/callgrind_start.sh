@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Counts the instructions (valgrind's callgrind) from start to the first window
-# painted on the offscreen platform, for the game and the floor program. Steady
-# on a busy machine, where the timed start-up figures are not.
+# painted on the offscreen platform, for the game and the floor program, and
+# says whether their ratio meets the start-up target. Steady on a busy machine,
+# where the timed start-up figures are not.
 #
 #   bench/callgrind_start.sh [BUILD_FOLDER]     (default: build)
 #
@@ -43,8 +44,11 @@ count_to_first_paint() {
 count_to_first_paint settings-writer "$game" >/dev/null
 game_count=$(count_to_first_paint game "$game")
 floor_count=$(count_to_first_paint floor "$floor")
-awk -v game="$game_count" -v floor="$floor_count" 'BEGIN {
+# The target of the timed launch to first map (startup_bench) holds here too.
+awk -v game="$game_count" -v floor="$floor_count" -v target=1.15 'BEGIN {
+  ratio = game / floor
   printf "instructions to the first paint (offscreen)\n"
-  printf "  game  %6.1f M\n  floor %6.1f M\n  ratio %6.2f\n", game / 1e6, floor / 1e6, game / floor
+  printf "  game  %6.1f M\n  floor %6.1f M\n", game / 1e6, floor / 1e6
+  printf "  ratio %6.2f   <= %.2f  %s\n", ratio, target, ratio <= target ? "met" : "MISSED"
 }'
 echo "profiles: $out/game.first-paint, $out/floor.first-paint (callgrind_annotate --inclusive=yes)"

@@ -43,6 +43,11 @@ std::unique_ptr<RandomSource> OwnRandomUnless(RandomSource* supplied) {
     return std::make_unique<MersenneSource>();
 }
 
+template <typename Dialog>
+OnFirstUse<Dialog> OwnedBy(QWidget* owner) {
+    return OnFirstUse<Dialog>([owner] { return new Dialog(owner); });
+}
+
 }  // namespace
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
@@ -50,9 +55,10 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
       images_(devicePixelRatioF()) {
-    ui_->setupUi(this);
+    // The controls take the window's font as they are made: changing it later
+    // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -93,15 +99,17 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateDialogs() {
-    dialogs_.NameBox = new TNameBox(this);
-    dialogs_.AboutBox = new TAboutBox(this);
-    dialogs_.PriceBox = new TPriceBox(this);
-    dialogs_.RulesBox = new TRulesBox(this);
-    dialogs_.ErrBox = new TErrBox(this);
-    dialogs_.NewBox = new TNewBox(this);
-    dialogs_.RecordsBox = new TRecordsBox(this);
-    dialogs_.RubBox = new TRubBox(
-        images_, game_, [this] { RedrawDeck(); }, this);
+    dialogs_.NameBox = OwnedBy<TNameBox>(this);
+    dialogs_.AboutBox = OwnedBy<TAboutBox>(this);
+    dialogs_.PriceBox = OwnedBy<TPriceBox>(this);
+    dialogs_.RulesBox = OwnedBy<TRulesBox>(this);
+    dialogs_.ErrBox = OwnedBy<TErrBox>(this);
+    dialogs_.NewBox = OwnedBy<TNewBox>(this);
+    dialogs_.RecordsBox = OwnedBy<TRecordsBox>(this);
+    dialogs_.RubBox = OnFirstUse<TRubBox>([this] {
+        return new TRubBox(
+            images_, game_, [this] { RedrawDeck(); }, this);
+    });
 }
 
 void TForm1::FormCreate() {

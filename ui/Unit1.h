@@ -8,6 +8,7 @@
 #include "game/hand_flow.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
+#include "ui/on_first_use.h"
 
 class QColorDialog;
 class QLabel;
@@ -27,16 +28,16 @@ class TRecordsBox;
 class TRubBox;
 class TCardTable;
 
-// The dialogs, created hidden after the main window and kept for the whole run.
+// The dialogs, each built hidden on first use and kept for the whole run.
 struct Dialogs {
-    TNameBox* NameBox = nullptr;
-    TAboutBox* AboutBox = nullptr;
-    TPriceBox* PriceBox = nullptr;
-    TRulesBox* RulesBox = nullptr;
-    TErrBox* ErrBox = nullptr;
-    TNewBox* NewBox = nullptr;
-    TRecordsBox* RecordsBox = nullptr;
-    TRubBox* RubBox = nullptr;
+    OnFirstUse<TNameBox> NameBox;
+    OnFirstUse<TAboutBox> AboutBox;
+    OnFirstUse<TPriceBox> PriceBox;
+    OnFirstUse<TRulesBox> RulesBox;
+    OnFirstUse<TErrBox> ErrBox;
+    OnFirstUse<TNewBox> NewBox;
+    OnFirstUse<TRecordsBox> RecordsBox;
+    OnFirstUse<TRubBox> RubBox;
 };
 
 // The main window: the green table with the cards, the money, bet and points,
@@ -49,7 +50,9 @@ public:
     explicit TForm1(RandomSource* random = nullptr, SecondsClock clock = CalendarSeconds);
     ~TForm1() override;
 
-    // Creates the dialogs in start-up order, hidden, owned by this window.
+    // Makes the dialogs ready. Each is built hidden, owned by this window, the
+    // first time it is used, so that start-up builds only what the name
+    // dialog needs.
     void CreateDialogs();
 
     // Asks name and bet, then shows the window (unless the program was asked

@@ -8,8 +8,7 @@ namespace kestrune {
 
 TAboutBox::TAboutBox(QWidget* parent)
     : TDialog(QPoint(358, 311), QSize(367, 181), parent), ui_(std::make_unique<Ui::TAboutBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     ui_->BitBtn1->setFocus();
     // The window icon at its natural size, in the top-left of its place.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QListView>
 
 #include "game/hand_flow.h"
 #include "store/conversions.h"
@@ -19,9 +20,10 @@ constexpr std::int32_t kHighestBet = 100;
 
 TPriceBox::TPriceBox(QWidget* parent)
     : TDialog(QPoint(412, 348), QSize(248, 116), parent), ui_(std::make_unique<Ui::TPriceBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
-    PrepareBetBox(*ui_->ComboBox1);
+    SetUpControls(*this, [this] {
+        ui_->setupUi(this);
+        SetUpBetBox(*ui_->ComboBox1);
+    });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);
     ui_->ComboBox1->setFocus();
@@ -36,8 +38,9 @@ void TPriceBox::SetBetText(const QString& text) {
 
 QString TPriceBox::BetText() const { return ui_->ComboBox1->currentText(); }
 
-void PrepareBetBox(QComboBox& betBox) {
+void SetUpBetBox(QComboBox& betBox) {
     betBox.lineEdit()->setMaxLength(3);
+    qobject_cast<QListView*>(betBox.view())->setUniformItemSizes(true);
     // Every start of a bet is itself in the list, so inline completion never
     // adds a character; but once a bet has been typed it takes the next Enter
     // on the selected bet as accepting a completion, and OK needs a second one.

@@ -34,8 +34,10 @@ private:
 };
 
 // A bet box takes at most three characters, Enter in it presses OK at once,
-// and a screen reader calls it "Bet".
-void PrepareBetBox(QComboBox& betBox);
+// and a screen reader calls it "Bet". Its list holds 1 to 100, all of one
+// height and none wider than the last, so the list measures that one rather
+// than all hundred at every font change. Call before the box gets its font.
+void SetUpBetBox(QComboBox& betBox);
 
 // Reads a typed bet: a number from 1 to 100, or nullopt after the error
 // dialog has said why not. Only a failed number conversion is caught here.

@@ -10,9 +10,10 @@ namespace kestrune {
 
 TNameBox::TNameBox(QWidget* parent)
     : TDialog(QPoint(406, 313), QSize(262, 152), parent), ui_(std::make_unique<Ui::TNameBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
-    PrepareBetBox(*ui_->ComboBox1);
+    SetUpControls(*this, [this] {
+        ui_->setupUi(this);
+        SetUpBetBox(*ui_->ComboBox1);
+    });
     SetDefaultButton(ui_->BitBtn1, mrOk);
 }
 

@@ -7,8 +7,7 @@ namespace kestrune {
 
 TRulesBox::TRulesBox(QWidget* parent)
     : TDialog(QPoint(239, 254), QSize(570, 327), parent), ui_(std::make_unique<Ui::TRulesBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     ui_->BitBtn1->setFocus();
 }

@@ -11,8 +11,7 @@ constexpr int kMessageRight = 371;  // the message's right edge, whatever its le
 
 TErrBox::TErrBox(QWidget* parent)
     : TDialog(QPoint(347, 344), QSize(382, 100), parent), ui_(std::make_unique<Ui::TErrBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     ui_->BitBtn1->setFocus();
 }

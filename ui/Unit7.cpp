@@ -7,8 +7,7 @@ namespace kestrune {
 
 TNewBox::TNewBox(QWidget* parent)
     : TDialog(QPoint(415, 351), QSize(244, 105), parent), ui_(std::make_unique<Ui::TNewBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrYes);
     SetCancelButton(ui_->BitBtn2, mrNo);
     ui_->BitBtn1->setFocus();

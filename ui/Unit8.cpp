@@ -9,8 +9,7 @@ namespace kestrune {
 
 TRecordsBox::TRecordsBox(QWidget* parent)
     : TDialog(QPoint(281, 223), QSize(506, 382), parent), ui_(std::make_unique<Ui::TRecordsBox>()) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     ui_->BitBtn1->setFocus();
 }

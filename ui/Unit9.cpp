@@ -32,8 +32,7 @@ TRubBox::TRubBox(const CardImages& images, Game& game, std::function<void()> dra
       ImageList1(images),
       game_(game),
       drawDeck_(std::move(drawDeck)) {
-    ui_->setupUi(this);
-    ApplyPixelSizes(*this);
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
     radioButtons_ = {ui_->RadioButton1, ui_->RadioButton2,  ui_->RadioButton3,  ui_->RadioButton4,
                      ui_->RadioButton5, ui_->RadioButton6,  ui_->RadioButton7,  ui_->RadioButton8,
                      ui_->RadioButton9, ui_->RadioButton10, ui_->RadioButton11, ui_->RadioButton12};

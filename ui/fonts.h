@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QFont;
 class QWidget;
 
@@ -14,8 +16,11 @@ void InstallFontStandIns();
 QFont StandardFont();
 
 // Window layouts give their fonts in pixels: a control's font names the face
-// and style, and its "pixelSize" property the size. Call after setupUi.
+// and style, and its "pixelSize" property the size. Makes a window's controls
+// with `makeControls` (its setupUi, and what else must come before the fonts),
+// then gives each control its font at its size. Edit and combo boxes hear of
+// their final font only, at the end.
 // (Style sheets could say the same, but they slow down creating the windows.)
-void ApplyPixelSizes(QWidget& window);
+void SetUpControls(QWidget& window, const std::function<void()>& makeControls);
 
 }  // namespace kestrune

@@ -1,6 +1,7 @@
 // The name-and-bet and bet dialogs with their loops and the error dialog.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
@@ -292,6 +293,28 @@ TEST_F(NameAndBetTest, NamesTheInputs) {
             QAccessible::queryAccessibleInterface(input.labelled)->relations(QAccessible::Label);
         ASSERT_EQ(labels.size(), 1) << where;
         EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), input.label) << where;
+    }
+}
+
+// The bet lists hold items of one height, so lists that take every item's size
+// from one lay them out where lists measuring each item would.
+TEST_F(NameAndBetTest, BetListsLayOutAsListsMeasuringEachItem) {
+    const QDialog* const dialogs[] = {&nameBox, &priceBox};
+    for (const QDialog* dialog : dialogs) {
+        const auto* list = Child<QComboBox>(*dialog, "ComboBox1");
+        QComboBox measured;
+        measured.setEditable(true);
+        measured.setFont(list->font());
+        for (int row = 0; row < list->count(); ++row)
+            measured.addItem(list->itemIcon(row), list->itemText(row));
+        ASSERT_EQ(list->count(), 100);
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect uniform = list->view()->visualRect(list->model()->index(row, 0));
+            const QRect each = measured.view()->visualRect(measured.model()->index(row, 0));
+            EXPECT_EQ(uniform.top(), each.top())
+                << DialogClass(*dialog).toStdString() << " " << row;
+            EXPECT_EQ(uniform.height(), each.height()) << row;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "store/settings_store.h"
 #include "store/stored_values.h"
 #include "tests/ui/main_window/main_window_fixture.h"
+#include "ui/Unit3.h"
 
 namespace kestrune {
 namespace {
@@ -258,6 +260,26 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
               "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|"
               "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|"
               "  About...");
+}
+
+// Each dialog is built the first time it is used, and kept: start-up builds
+// none before the name dialog, and the bet dialog opened twice is one window.
+TEST_F(MainWindowTest, BuildsEachDialogOnItsFirstUse) {
+    auto form = MakeWindow({kTwo, kThree});
+    EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+    QList<QDialog*> shown;
+    ModalScript script;
+    for (int opening = 0; opening < 2; ++opening) {
+        script.Then("TPriceBox", [&](QDialog& priceBox) {
+            shown << &priceBox;
+            PressKey(priceBox, Qt::Key_Escape);
+        });
+        form->IpriceClick();
+    }
+    ExpectAllAnswered(script);
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], shown[1]);
+    EXPECT_EQ(form->findChildren<TPriceBox*>().size(), 1);
 }
 
 }  // namespace
