@@ -6,19 +6,23 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 #include "store/errors.h"
+#include "store/score_table.h"
 #include "tests/game/scripted.h"
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/language/session_language.h"
 #include "ui/Unit1.h"
 #include "ui/Unit3.h"
+#include "ui/Unit4.h"
 #include "ui/Unit6.h"
+#include "ui/Unit8.h"
 #include "ui/error_box.h"
 
 namespace kestrune {
@@ -45,6 +49,7 @@ struct Texts {
     const char* betRange;    // the bet error, without its trailing blanks
     const char* notInteger;  // a conversion error of "abc"
     const char* qtCancel;    // Qt's own colour dialog
+    const char* player;      // the name dialog's default name
 };
 
 const Texts kEnglish = {
@@ -60,6 +65,7 @@ const Texts kEnglish = {
     "Value must be from 1 to 100!",
     "'abc' is not a valid integer value",
     "Cancel",
+    "Player",
 };
 
 const Texts kRussian = {
@@ -76,6 +82,7 @@ const Texts kRussian = {
     "Ставка должна быть от 1 до 100!",
     "«abc» не является целым числом",
     "Отмена",
+    "Игрок",
 };
 
 const Texts& Expected() { return testing::RussianSession() ? kRussian : kEnglish; }
@@ -134,6 +141,22 @@ TEST_F(LanguageTest, ErrorMessages) {
     EXPECT_EQ(shown.trimmed().toStdString(), Expected().betRange);
     EXPECT_EQ(ErrorMessage(ConversionError(QStringLiteral("abc"))).toStdString(),
               Expected().notInteger);
+}
+
+// The name dialog offers the word for "Player", and the high scores show the
+// places no game has reached with it; a player's own name stays as typed.
+TEST_F(LanguageTest, DefaultName) {
+    TNameBox nameBox;
+    nameBox.show();
+    EXPECT_EQ(Child<QLineEdit>(nameBox, "Edit1")->text().toStdString(), Expected().player);
+
+    StoreValues(DefaultValues());
+    RecordScore(150, QStringLiteral("Ann"));
+    TRecordsBox records;
+    records.show();
+    EXPECT_EQ(Child<QLabel>(records, "name1")->text().toStdString(), "Ann");
+    for (const char* place : {"name2", "name6"})
+        EXPECT_EQ(Child<QLabel>(records, place)->text().toStdString(), Expected().player) << place;
 }
 
 // Qt's own texts come from Qt's translation for the language.

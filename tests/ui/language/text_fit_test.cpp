@@ -16,6 +16,7 @@
 #include "tests/game/scripted.h"
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
+#include "tests/ui/language/session_language.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -137,6 +138,32 @@ TEST_F(TextFitTest, MainWindow) {
         expectLineFits();
         cards.Add({kTen, kNine});
         QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+}
+
+// "Computer:" and the name dialog's "Bet:" end where their number or box
+// starts in every language; laid out for English, they move only for a
+// longer translation.
+TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards);
+    form.CreateDialogs();
+    form.show();
+    TNameBox nameBox;
+    nameBox.show();
+    struct Case {
+        const QLabel* label;
+        int layoutX;
+        int right;
+    };
+    const Case cases[] = {{Child<QLabel>(form, "Label6"), 627, 729},
+                          {Child<QLabel>(nameBox, "Label2"), 72, 104}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.label->x() + c.label->width(), c.right) << Name(*c.label);
+        if (testing::RussianSession())
+            EXPECT_LT(c.label->x(), c.layoutX) << Name(*c.label);
+        else
+            EXPECT_EQ(c.label->x(), c.layoutX) << Name(*c.label);
     }
 }
 
