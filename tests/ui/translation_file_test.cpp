@@ -80,17 +80,22 @@ std::string Markers(const QString& text) {
 }
 
 // The files the program is built with, separated by "|".
-std::vector<QString> TranslationFiles() {
-    std::vector<QString> files;
+std::vector<std::string> TranslationFiles() {
+    std::vector<std::string> files;
     for (const QString& file : QStringLiteral(KESTRUNE_TS_FILES).split(QLatin1Char('|')))
-        files.push_back(file);
+        files.push_back(file.toStdString());
     return files;
 }
 
-class TranslationFileTest : public ::testing::TestWithParam<QString> {};
+class TranslationFileTest : public ::testing::TestWithParam<std::string> {
+protected:
+    static std::vector<Entry> Entries() {
+        return UpdatedEntries(QString::fromStdString(GetParam()));
+    }
+};
 
 TEST_P(TranslationFileTest, EveryTextOfTheSourcesIsTranslated) {
-    const std::vector<Entry> entries = UpdatedEntries(GetParam());
+    const std::vector<Entry> entries = Entries();
     ASSERT_FALSE(entries.empty()) << "lupdate found no texts in the sources";
     for (const Entry& entry : entries) {
         EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << Describe(entry);
@@ -100,14 +105,15 @@ TEST_P(TranslationFileTest, EveryTextOfTheSourcesIsTranslated) {
 
 // A translation shows every value its source shows, and no other.
 TEST_P(TranslationFileTest, TranslationsKeepTheMarkers) {
-    for (const Entry& entry : UpdatedEntries(GetParam()))
+    for (const Entry& entry : Entries())
         EXPECT_EQ(Markers(entry.translation), Markers(entry.source)) << Describe(entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFileTest, ::testing::ValuesIn(TranslationFiles()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return QFileInfo(info.param).baseName().toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TranslationFileTest, ::testing::ValuesIn(TranslationFiles()),
+    [](const ::testing::TestParamInfo<std::string>& info) {
+        return QFileInfo(QString::fromStdString(info.param)).baseName().toStdString();
+    });
 
 }  // namespace
 }  // namespace kestrune
