@@ -2,350 +2,548 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>BetBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Ставка</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>king</source>
+        <translation>король</translation>
+    </message>
+    <message>
+        <source>ace</source>
+        <translation>туз</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>двойка</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>тройка</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>четвёрка</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>пятёрка</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>шестёрка</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>семёрка</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>восьмёрка</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>девятка</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>десятка</translation>
+    </message>
+    <message>
+        <source>jack</source>
+        <translation>валет</translation>
+    </message>
+    <message>
+        <source>queen</source>
+        <translation>дама</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>треф</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>бубен</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>червей</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>пик</translation>
+    </message>
+    <message>
+        <source>pale green with grey-teal dots</source>
+        <translation>бледно-зелёная в серо-бирюзовый горошек</translation>
+    </message>
+    <message>
+        <source>aqua and teal streaks of light</source>
+        <translation>бирюзовые и сине-зелёные лучи света</translation>
+    </message>
+    <message>
+        <source>red sand dune under a blue sky with a moon</source>
+        <translation>красная дюна под синим небом с луной</translation>
+    </message>
+    <message>
+        <source>blue sky with white clouds</source>
+        <translation>синее небо с белыми облаками</translation>
+    </message>
+    <message>
+        <source>green toy frog on orange</source>
+        <translation>зелёная игрушечная лягушка на оранжевом</translation>
+    </message>
+    <message>
+        <source>beach with palm trees</source>
+        <translation>пляж с пальмами</translation>
+    </message>
+    <message>
+        <source>orange, amber and yellow stripes</source>
+        <translation>оранжевые, янтарные и жёлтые полосы</translation>
+    </message>
+    <message>
+        <source>astronaut over the Earth</source>
+        <translation>космонавт над Землёй</translation>
+    </message>
+    <message>
+        <source>magenta glow with pink lights</source>
+        <translation>пурпурное сияние с розовыми огнями</translation>
+    </message>
+    <message>
+        <source>mosaic of light-blue squares</source>
+        <translation>мозаика из голубых квадратов</translation>
+    </message>
+    <message>
+        <source>red swirl on white</source>
+        <translation>красный вихрь на белом</translation>
+    </message>
+    <message>
+        <source>striped fish in blue water</source>
+        <translation>полосатая рыбка в синей воде</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A card face: rank of suit, e.g. &quot;nine of diamonds&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
     <name>ErrorBox</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не является целым числом</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный тип значения «%1»</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать значение «%1»</translation>
     </message>
 </context>
 <context>
     <name>OddsText</name>
     <message>
         <source>draw</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё карту</translation>
     </message>
     <message>
         <source>stop</source>
-        <translation type="unfinished"></translation>
+        <translation>стоп</translation>
     </message>
     <message>
         <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Лучше: %3, %4</translation>
     </message>
     <message>
         <source>Stopping at %1 wins %2 of hands</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановившись на %1, вы выигрываете %2 раздач</translation>
     </message>
     <message>
         <source>Another card: %1 over 21 · Best play: %2, %3 to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё карта: перебор %1 · Лучше: %2, выигрыш %3</translation>
     </message>
     <message>
         <source>Stop: %1 to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп: выигрыш %1</translation>
     </message>
 </context>
 <context>
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия 2.0</translation>
     </message>
     <message>
         <source>© 2026 Kestrune developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 авторы Kestrune</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TErrBox</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Score:</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт:</translation>
     </message>
     <message>
         <source>Bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка:</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок:</translation>
     </message>
     <message>
         <source>Computer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Компьютер:</translation>
     </message>
     <message>
         <source>More card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё карту</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Игра</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>New game</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая игра</translation>
     </message>
     <message>
         <source>Restart current game</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать игру заново</translation>
     </message>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка</translation>
     </message>
     <message>
         <source>Finish game</source>
-        <translation type="unfinished"></translation>
+        <translation>Закончить игру</translation>
     </message>
     <message>
         <source>Cards back</source>
-        <translation type="unfinished"></translation>
+        <translation>Рубашка карт</translation>
     </message>
     <message>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет текста</translation>
     </message>
     <message>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Цвет стола</translation>
     </message>
     <message>
         <source>Show odds</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать шансы</translation>
     </message>
     <message>
         <source>Game rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила игры</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе...</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Счёт</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Your points</source>
+        <translation>Ваши очки</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s points</source>
+        <translation>Очки компьютера</translation>
     </message>
 </context>
 <context>
     <name>TNameBox</name>
     <message>
         <source>Your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше имя:</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Name must consists of not more than 10 symbols</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя — не длиннее 10 символов</translation>
     </message>
     <message>
         <source>Bet:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка:</translation>
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от 1 до 100</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше имя</translation>
     </message>
 </context>
 <context>
     <name>TPriceBox</name>
     <message>
         <source>Bet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка</translation>
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите целое число от 1 до 100</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
     <name>TRecordsBox</name>
     <message>
         <source>High scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Рекорды</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Место</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Счёт</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
     </message>
 </context>
 <context>
     <name>TRubBox</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Choose cards back</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать рубашку</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Применить</translation>
     </message>
 </context>
 <context>
     <name>TRulesBox</name>
     <message>
         <source>Game rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Правила игры</translation>
     </message>
     <message>
         <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
-        <translation type="unfinished"></translation>
+        <translation>Каждому игроку сдаются две карты. Цель игры — набрать 21 очко. Можно взять ещё карту</translation>
     </message>
     <message>
         <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
-        <translation type="unfinished"></translation>
+        <translation>или несколько. Набравший больше 21 очка проигрывает. Проигрывает и тот, у кого меньше</translation>
     </message>
     <message>
         <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
-        <translation type="unfinished"></translation>
+        <translation>очков, чем у компьютера (если у компьютера не больше 21 очка). Если вам сразу пришли</translation>
     </message>
     <message>
         <source>YOU WIN.</source>
-        <translation type="unfinished"></translation>
+        <translation>два туза — ВЫ ВЫИГРАЛИ.</translation>
     </message>
     <message>
         <source>Points: </source>
-        <translation type="unfinished"></translation>
+        <translation>Стоимость карт:</translation>
     </message>
     <message>
         <source>king - 4 points</source>
-        <translation type="unfinished"></translation>
+        <translation>король — 4 очка</translation>
     </message>
     <message>
         <source>queen - 3 points</source>
-        <translation type="unfinished"></translation>
+        <translation>дама — 3 очка</translation>
     </message>
     <message>
         <source>jack - 2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>валет — 2 очка</translation>
     </message>
     <message>
         <source>ace - 11 points,</source>
-        <translation type="unfinished"></translation>
+        <translation>туз — 11 очков,</translation>
     </message>
     <message>
         <source>and so on.</source>
-        <translation type="unfinished"></translation>
+        <translation>остальные карты — по номиналу.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Table</source>
+        <translation>Стол</translation>
+    </message>
+    <message>
+        <source>No cards.</source>
+        <translation>Карт нет.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s hand</source>
+        <translation>Карты компьютера</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Ваши карты</translation>
+    </message>
+    <message>
+        <source>Cards: %1.</source>
+        <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
+        <translation>Карты: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Points: %1.</source>
+        <translation>Очки: %1.</translation>
+    </message>
+    <message>
+        <source>Pack: %1.</source>
+        <translation>Колода: %1.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TErrBox</name>
     <message>
         <source>Name contains from 1 to 10 symbols!           </source>
-        <translation type="unfinished"></translation>
+        <translation>Имя должно содержать от 1 до 10 символов!          </translation>
     </message>
     <message>
         <source>Value must be from 1 to 100!        </source>
-        <translation type="unfinished"></translation>
+        <translation>Ставка должна быть от 1 до 100!                     </translation>
     </message>
     <message>
         <source>You entered nonnumeric value!                     </source>
-        <translation type="unfinished"></translation>
+        <translation>Вы ввели не число!                                </translation>
     </message>
     <message>
         <source>You can&apos;t bet more than you have!               </source>
-        <translation type="unfinished"></translation>
+        <translation>Нельзя поставить больше, чем у вас есть!            </translation>
     </message>
 </context>
 <context>
     <name>kestrune::TForm1</name>
     <message>
         <source>You WIN</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выиграли</translation>
     </message>
     <message>
         <source>You LOSE</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы проиграли</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Раздать</translation>
     </message>
     <message>
         <source>More card</source>
-        <translation type="unfinished"></translation>
+        <translation>Ещё карту</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Игрок</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRecordsBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Игрок</translation>
     </message>
 </context>
 </TS>

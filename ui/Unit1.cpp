@@ -25,6 +25,7 @@
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
+#include "ui/label_fit.h"
 #include "ui/odds_text.h"
 #include "ui_Unit1.h"
 
@@ -210,6 +211,8 @@ void TForm1::FitLabels() {
     // The player's name keeps its right edge next to the hand points.
     ui_->Label5->adjustSize();
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
+    // "Computer:" ends next to the computer's points in every language.
+    WidenLeftToText(*ui_->Label6);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

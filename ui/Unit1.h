@@ -113,7 +113,8 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
-    // Sizes the money, bet and name labels to their texts.
+    // Sizes the money, bet and name labels to their texts, and widens
+    // "Computer:" when its translation needs more room.
     void FitLabels();
     // Rebuilds the card pictures when the window's screen has another density.
     void MatchScreenDensity();

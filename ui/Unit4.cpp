@@ -4,6 +4,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit6.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui_Unit4.h"
 
 namespace kestrune {
@@ -28,6 +29,8 @@ void TNameBox::showEvent(QShowEvent* event) {
     ui_->Edit1->setText(tr("Player"));
     // Every showing starts on OK, as the first one does, so Enter takes the defaults.
     ui_->BitBtn1->setFocus();
+    // "Bet:" ends in front of its box in every language.
+    WidenLeftToText(*ui_->Label2);
     TDialog::showEvent(event);
 }
 

@@ -30,7 +30,10 @@ void TRecordsBox::ShowRows() {
     const std::array<QLabel*, kScorePlaces> scores{ui_->score1, ui_->score2, ui_->score3,
                                                    ui_->score4, ui_->score5, ui_->score6};
     for (int place = 0; place < kScorePlaces; ++place) {
-        names[place]->setText((*rows)[place].name);
+        // Places no game has reached yet hold the default name, which is shown
+        // in the player's language; any other name is shown as stored.
+        const QString& name = (*rows)[place].name;
+        names[place]->setText(name == QLatin1String(kDefaultNameText) ? tr("Player") : name);
         scores[place]->setText((*rows)[place].score + QLatin1Char('$'));
     }
 }

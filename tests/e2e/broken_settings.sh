@@ -123,7 +123,7 @@ if [[ -n $expected_error ]]; then
     first_place_empty || fail "cards are on the table although loading failed"
     click_client 300 412
     first_place_empty || fail "More card dealt although no game was started"
-    choose_menu_item g r
+    choose_menu_item "$game_key" "$restart_key"
     await "the first hand after Restart current game" 10 card_in_first_place
 else
     step "Stop settles the first hand"
@@ -134,7 +134,7 @@ fi
 screenshot after-click
 
 step "Game > Exit ends the program with status 0"
-choose_menu_item g e
+choose_menu_item "$game_key" "$exit_key"
 await_exit 10 0
 
 if [[ -n $expected_error ]]; then

@@ -2,10 +2,11 @@
 # End-to-end: a whole game played with real mouse clicks and key presses on the
 # built program in a private X server, from the name dialog to Exit, checking
 # the windows that appear and the settings file the game writes.
-# Usage: smoke.sh <kestrune binary> <screenshot folder>
+# Usage: smoke.sh <kestrune binary> <screenshot folder> <language: en or ru>
 program=$1
 shots_dir=$2
 source "$(dirname "$0")/x_session.sh"
+use_language "$3"
 
 typed_name="Smoke Tests"  # eleven characters: the name box takes ten
 stored_name="Smoke Test"
@@ -54,8 +55,8 @@ screenshot settled
 
 step "Finish game records 101\$, then shows High scores"
 focus_window "$main_window"
-xdotool key alt+f
-await "the High scores dialog (\"High scores\", 506x382 at 281,223)" 10 \
+xdotool key "alt+$finish_game_key"
+await "the High scores dialog (\"$high_scores_caption\", 506x382 at 281,223)" 10 \
     find_window is_high_scores
 high_scores=$found_window
 screenshot high-scores
@@ -72,7 +73,7 @@ answer_name_dialog "$name_dialog" ""  # keeps "Player"
 await "the name dialog closing" 10 window_gone "$name_dialog"
 
 step "Game > High scores shows the table, Enter closes it"
-choose_menu_item g h
+choose_menu_item "$game_key" "$high_scores_key"
 await "the High scores dialog from the Game menu" 10 find_window is_high_scores
 high_scores=$found_window
 screenshot high-scores-from-menu
@@ -81,7 +82,7 @@ xdotool key Return
 await "the High scores dialog closing" 10 window_gone "$high_scores"
 
 step "Game > Exit ends the program with status 0"
-choose_menu_item g e
+choose_menu_item "$game_key" "$exit_key"
 await_exit 10 0
 screenshot after-exit
 

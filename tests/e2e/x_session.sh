@@ -120,6 +120,31 @@ on_x_server=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 # the real clock.
 deal_second=
 
+# The language the program speaks, whatever the caller's: English unless a
+# test chooses Russian ("use_language ru") before start_program. It sets the
+# program's LANG, LC_ALL and LANGUAGE, and the captions and menu access keys
+# (xdotool key names) the helpers look for.
+# shellcheck disable=SC2034  # the keys are used by the tests that source this file
+use_language() {
+    case $1 in
+    en)
+        language_environment=(LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=)
+        high_scores_caption="High scores"
+        game_key=g restart_key=r high_scores_key=h exit_key=e finish_game_key=f
+        ;;
+    ru)
+        language_environment=(LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru)
+        high_scores_caption="Рекорды"
+        game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
+        finish_game_key=Cyrillic_ze
+        ;;
+    *)
+        fail "no language $1"
+        ;;
+    esac
+}
+use_language en
+
 # Starts the program on the X server with the test's settings folder.
 start_program() {
     local clock=()
@@ -128,7 +153,7 @@ start_program() {
             LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}")
     fi
     "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_RUNTIME_DIR="$session_dir/runtime" \
-        "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
+        "${language_environment[@]}" "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
     app_pid=$!
 }
 
@@ -197,7 +222,7 @@ is_main_window() {
         $win_height -lt 500 && $win_x == 149 && $win_y == 164 && $win_popup == no ]]
 }
 is_high_scores() {
-    [[ $win_title == "High scores" && $win_width == 506 && $win_height == 382 &&
+    [[ $win_title == "$high_scores_caption" && $win_width == 506 && $win_height == 382 &&
         $win_x == 281 && $win_y == 223 ]]
 }
 is_bet_dialog() {
@@ -265,8 +290,7 @@ answer_name_dialog() {
     xdotool key Return
 }
 
-# Opens a menu of the menu bar by its access letter and picks an item by its
-# letter.
+# Opens a menu of the menu bar by its access key and picks an item by its key.
 choose_menu_item() {
     focus_window "$main_window"
     xdotool key "alt+$1"

@@ -1,0 +1,218 @@
+// Every window's texts fit their places in the session's language: no label
+// or button cuts its text off, no two labels' texts overlap, and the odds
+// line stays on the table. In a translation, the error messages' trailing
+// blanks centre them in the error dialog.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <functional>
+#include <vector>
+
+#include "tests/game/scripted.h"
+#include "tests/store/store_fixture.h"
+#include "tests/ui/dialog_driver.h"
+#include "tests/ui/language/session_language.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/Unit6.h"
+#include "ui/Unit7.h"
+#include "ui/Unit8.h"
+#include "ui/Unit9.h"
+#include "ui/card_table.h"
+
+namespace kestrune {
+namespace {
+
+using testing::Child;
+using testing::ExpectAllAnswered;
+using testing::ModalScript;
+using testing::PressKey;
+using testing::ScriptedCards;
+
+constexpr CardNumber kTwo = 2, kNine = 9, kTen = 10;
+
+// A sliver of a letter's edge may pass its label, as the last letter of
+// "Choose cards back" does by a pixel; a cut-off text passes it by more.
+constexpr int kEdgeTolerance = 1;
+
+// Where the text's pixels fall in the label, as it aligns its one line.
+QRect InkInLabel(const QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const QString text = label.text();
+    const QRect contents = label.contentsRect();
+    const int freeWidth = contents.width() - metrics.horizontalAdvance(text);
+    const int freeHeight = contents.height() - metrics.height();
+    QPoint origin(contents.left(), contents.top() + metrics.ascent());
+    if (label.alignment() & Qt::AlignRight) origin.rx() += freeWidth;
+    if (label.alignment() & Qt::AlignHCenter) origin.rx() += freeWidth / 2;
+    if (label.alignment() & Qt::AlignBottom) origin.ry() += freeHeight;
+    if (label.alignment() & Qt::AlignVCenter) origin.ry() += freeHeight / 2;
+    return metrics.tightBoundingRect(text).translated(origin);
+}
+
+std::string Name(const QWidget& widget) {
+    return (widget.objectName() + QStringLiteral(" \"") +
+            (qobject_cast<const QLabel*>(&widget)
+                 ? static_cast<const QLabel&>(widget).text()
+                 : static_cast<const QAbstractButton&>(widget).text()) +
+            QLatin1Char('"'))
+        .toStdString();
+}
+
+void ExpectButtonHoldsText(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QString text = QString(button.text()).remove('&');
+    int needed = button.fontMetrics().horizontalAdvance(text);
+    // The icon and its gap, as QPushButton's size hint counts them.
+    if (!button.icon().isNull()) needed += button.iconSize().width() + 4;
+    EXPECT_LE(needed, contents.width()) << Name(button);
+}
+
+// The labels' and buttons' texts of a window fit, and no two labels' texts meet.
+void ExpectTextsFit(const QWidget& window) {
+    std::vector<std::pair<const QLabel*, QRect>> inks;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+        const QRect ink = InkInLabel(*label);
+        EXPECT_GE(ink.left(), -kEdgeTolerance) << Name(*label);
+        EXPECT_LE(ink.right(), label->width() - 1 + kEdgeTolerance) << Name(*label);
+        const QRect inParent(label->mapToParent(ink.topLeft()), ink.size());
+        EXPECT_TRUE(label->parentWidget()->rect().contains(inParent)) << Name(*label);
+        const QRect inWindow(label->mapTo(&window, ink.topLeft()), ink.size());
+        for (const auto& [other, otherInk] : inks)
+            EXPECT_FALSE(inWindow.intersects(otherInk))
+                << Name(*label) << " meets " << Name(*other);
+        inks.emplace_back(label, inWindow);
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(&window)) ExpectButtonHoldsText(*button);
+    }
+}
+
+using TextFitTest = StoreTest;
+
+// The table while a hand is drawn and after each result, with the odds line.
+TEST_F(TextFitTest, MainWindow) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
+    form.CreateDialogs();
+    form.CurrentGame().SetPlayerName(
+        QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
+    cards.Add({kTen, kNine});
+    form.IrestartgameClick();
+    form.show();
+    Child<QAction>(form, "Iodds")->trigger();
+    // The line is drawn in 24-pixel "Times New Roman" on a band 728 pixels wide.
+    QFont lineFont(QStringLiteral("Times New Roman"));
+    lineFont.setPixelSize(24);
+    const auto expectLineFits = [&] {
+        EXPECT_FALSE(form.Table().OddsLine().isEmpty());
+        EXPECT_LE(QFontMetrics(lineFont).horizontalAdvance(form.Table().OddsLine()), 728)
+            << form.Table().OddsLine().toStdString();
+    };
+    ExpectTextsFit(form);
+    expectLineFits();
+
+    cards.Add({kTwo});  // 21: every chance in the line is 100%, its longest numbers
+    QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    expectLineFits();
+
+    // The computer's 19 against the player's 21 wins, then its 20 against 19 loses.
+    const std::vector<CardNumber> computerHands[] = {{kTen, kNine}, {kTen, kTen}};
+    for (const std::vector<CardNumber>& computer : computerHands) {
+        cards.Add(computer);
+        QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
+        ASSERT_FALSE(Child<QLabel>(form, "Label1")->text().isEmpty());
+        ExpectTextsFit(form);
+        expectLineFits();
+        cards.Add({kTen, kNine});
+        QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+}
+
+// "Computer:" and the name dialog's "Bet:" end where their number or box
+// starts in every language; laid out for English, they move only for a
+// longer translation.
+TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards);
+    form.CreateDialogs();
+    form.show();
+    TNameBox nameBox;
+    nameBox.show();
+    struct Case {
+        const QLabel* label;
+        int layoutX;
+        int right;
+    };
+    const Case cases[] = {{Child<QLabel>(form, "Label6"), 627, 729},
+                          {Child<QLabel>(nameBox, "Label2"), 72, 104}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.label->x() + c.label->width(), c.right) << Name(*c.label);
+        if (testing::RussianSession())
+            EXPECT_LT(c.label->x(), c.layoutX) << Name(*c.label);
+        else
+            EXPECT_EQ(c.label->x(), c.layoutX) << Name(*c.label);
+    }
+}
+
+TEST_F(TextFitTest, Dialogs) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards);
+    form.CreateDialogs();
+    for (QDialog* dialog : form.findChildren<QDialog*>()) {
+        // The play-again question is Russian in every language and stays
+        // drawn as it always was, cutting the edge of its "?" by two pixels.
+        if (qobject_cast<TNewBox*>(dialog)) continue;
+        SCOPED_TRACE(dialog->metaObject()->className());
+        dialog->show();
+        ExpectTextsFit(*dialog);
+        dialog->hide();
+    }
+}
+
+TEST_F(TextFitTest, ErrorMessages) {
+    TErrBox errBox;
+    for (const char* message :
+         {kEmptyNameMessage, kBetRangeMessage, kNotNumberMessage, kAboveMoneyMessage}) {
+        errBox.SetMessage(TErrBox::tr(message));
+        errBox.show();
+        ExpectTextsFit(errBox);
+    }
+}
+
+// A translated message's trailing blanks put the middle of its words in the
+// middle of the 382-pixel dialog, within a blank's width.
+TEST_F(TextFitTest, TranslatedErrorMessagesAreCentred) {
+    TErrBox errBox;
+    for (const char* message :
+         {kEmptyNameMessage, kBetRangeMessage, kNotNumberMessage, kAboveMoneyMessage}) {
+        ModalScript script;
+        script.Then("TErrBox", [&](QDialog& dialog) {
+            const auto* label = Child<QLabel>(dialog, "Label1");
+            const QString words = label->text().trimmed();
+            EXPECT_NE(words, QString::fromLatin1(message).trimmed()) << "not translated";
+            const QFontMetricsF metrics(label->font());
+            const qreal middle = label->x() + metrics.horizontalAdvance(words) / 2;
+            EXPECT_NEAR(middle, dialog.width() / 2.0, metrics.horizontalAdvance(' '))
+                << words.toStdString();
+            PressKey(dialog, Qt::Key_Return);
+        });
+        ShowError(errBox, message);
+        ExpectAllAnswered(script);
+    }
+}
+
+}  // namespace
+}  // namespace kestrune
