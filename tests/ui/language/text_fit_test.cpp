@@ -11,6 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "tests/game/scripted.h"
@@ -170,11 +171,17 @@ TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
 TEST_F(TextFitTest, Dialogs) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards);
-    form.CreateDialogs();
-    for (QDialog* dialog : form.findChildren<QDialog*>()) {
-        // The play-again question is Russian in every language and stays
-        // drawn as it always was, cutting the edge of its "?" by two pixels.
-        if (qobject_cast<TNewBox*>(dialog)) continue;
+    // The main window builds each dialog only when it is first used.
+    TNameBox nameBox;
+    TAboutBox aboutBox;
+    TPriceBox priceBox;
+    TRulesBox rulesBox;
+    TErrBox errBox;
+    TNewBox newBox;
+    TRecordsBox recordsBox;
+    TRubBox rubBox(form.ImageList1(), form.CurrentGame(), [] {});
+    for (QDialog* dialog : std::initializer_list<QDialog*>{
+             &nameBox, &aboutBox, &priceBox, &rulesBox, &errBox, &newBox, &recordsBox, &rubBox}) {
         SCOPED_TRACE(dialog->metaObject()->className());
         dialog->show();
         ExpectTextsFit(*dialog);
