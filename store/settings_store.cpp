@@ -1,6 +1,7 @@
 #include "store/settings_store.h"
 
 #include "store/errors.h"
+#include "store/store_log.h"
 #include "store/stored_values.h"
 
 namespace kestrune {
@@ -41,13 +42,21 @@ void SettingsStore::WriteString(const QString& name, const QString& text) {
 
 void SettingsStore::WriteStrings(const QList<NamedText>& values) {
     if (values.isEmpty()) return;
+    if (!openKey_) {
+        qCWarning(lcStore, "no settings key is open to write '%s' in",
+                  qPrintable(values.first().name));
+        throw StoreError::WriteFailed(values.first().name);
+    }
+    // Why the lock was not had was logged when it was taken.
     const bool lockLost = updateLock_ && !updateLock_->held();
-    if (!openKey_ || lockLost || !key_storage::WriteKey(*openKey_, values)) {
+    if (lockLost || !key_storage::WriteKey(*openKey_, values)) {
         throw StoreError::WriteFailed(values.first().name);
     }
     for (const NamedText& value : values) values_.insert(value.name, value.text);
 }
 
-void SettingsStore::LockForUpdate() { updateLock_.emplace(); }
+void SettingsStore::LockForUpdate(std::chrono::milliseconds longestWait) {
+    updateLock_.emplace(longestWait);
+}
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <chrono>
 #include <optional>
 
 #include "store/key_storage.h"
@@ -48,8 +49,9 @@ public:
 
     // Keeps other copies of the game from writing until this store is gone, so
     // that values read after this call are still current when written back.
-    // Call it before OpenKey. If the lock cannot be had, every write fails.
-    void LockForUpdate();
+    // Call it before OpenKey. If the lock cannot be had within longestWait,
+    // every write fails.
+    void LockForUpdate(std::chrono::milliseconds longestWait = UpdateLock::kLongestWait);
 
 private:
     std::optional<QStringList> openKey_;  // key names below the root

@@ -9,6 +9,7 @@
 
 #include "store/file_lock.h"
 #include "store/key_storage.h"
+#include "store/store_log.h"
 
 namespace kestrune {
 namespace {
@@ -16,9 +17,9 @@ namespace {
 using std::chrono::milliseconds;
 
 // Another copy holds the lock for one write of a few kilobytes: milliseconds.
-// The bound only matters when that copy hangs while holding it, and keeps this
-// one from hanging with it.
-constexpr milliseconds kLongestWait{5000};
+// The bound on the wait (UpdateLock::kLongestWait) only matters when that copy
+// hangs while holding it, and keeps this one from hanging with it.
+
 // The first tries come quickly, as the lock is usually free again soon.
 constexpr milliseconds kFirstPause{1};
 constexpr milliseconds kLongestPause{50};
@@ -37,8 +38,8 @@ ProcessLock& TheProcessLock() {
 // Takes the lock, trying again after a pause while another copy holds it. The
 // tries never block: a blocking lock could only be bounded by a signal, which
 // the whole program would share.
-bool Take(FileLock& file) {
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+bool Take(FileLock& file, milliseconds longestWait) {
+    const auto giveUp = std::chrono::steady_clock::now() + longestWait;
     milliseconds pause = kFirstPause;
     for (;;) {
         switch (file.TryLock()) {
@@ -49,7 +50,11 @@ bool Take(FileLock& file) {
             case FileLock::Attempt::kBusy:
                 break;
         }
-        if (std::chrono::steady_clock::now() >= giveUp) return false;
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            qCWarning(lcStore, "another copy of the game held the lock for over %lld ms",
+                      static_cast<long long>(longestWait.count()));
+            return false;
+        }
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, kLongestPause);
     }
@@ -57,13 +62,16 @@ bool Take(FileLock& file) {
 
 }  // namespace
 
-UpdateLock::UpdateLock() {
+UpdateLock::UpdateLock(milliseconds longestWait) {
     ProcessLock& lock = TheProcessLock();
     if (lock.holders == 0) {
         const QString path = key_storage::LockFilePath();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) return;
+        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+            qCWarning(lcStore, "the folder of the lock file %s cannot be made", qPrintable(path));
+            return;
+        }
         auto file = std::make_unique<FileLock>(path);
-        if (!file->isOpen() || !Take(*file)) return;
+        if (!file->isOpen() || !Take(*file, longestWait)) return;
         lock.file = std::move(file);
     }
     ++lock.holders;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace kestrune {
 
 // Keeps other copies of the game from writing the settings while it is held.
@@ -14,12 +16,15 @@ namespace kestrune {
 // writer. The file is created when missing and never deleted, as a writer that
 // still had a deleted file open would lock a file the others no longer see; its
 // contents are never looked at. Another holder keeps the lock for
-// milliseconds, so this waits for it, but only a few seconds, so that a hung
+// milliseconds, so this waits for it, but only for longestWait, so that a hung
 // copy does not hang this one too; then held() is false, as it is when the
-// file cannot be opened, and the write fails.
+// file cannot be opened, and the write fails. The log (store_log.h) says which.
 class UpdateLock {
 public:
-    UpdateLock();
+    // Long enough for any write of the settings, short enough to bear.
+    static constexpr std::chrono::milliseconds kLongestWait{5000};
+
+    explicit UpdateLock(std::chrono::milliseconds longestWait = kLongestWait);
     ~UpdateLock();
     UpdateLock(const UpdateLock&) = delete;
     UpdateLock& operator=(const UpdateLock&) = delete;

@@ -53,20 +53,35 @@ pid_t RunInChild(const std::function<int()>& body) {
     ::_exit(code);
 }
 
-pid_t StartRecorder(const std::vector<std::string>& arguments, int stdinFd) {
-    std::vector<std::string> words = {RECORD_SCORE_HELPER};
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                   const ProgramSetup& setup) {
+    std::vector<std::string> words = {program};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
+    std::vector<std::string> settings = setup.environment;
+    std::vector<char*> envp;
+    for (std::string& setting : settings) envp.push_back(setting.data());
+    for (char** inherited = environ; *inherited != nullptr; ++inherited) envp.push_back(*inherited);
+    envp.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     // dup2 clears close-on-exec on the copy, so the child keeps it.
-    if (stdinFd >= 0) posix_spawn_file_actions_adddup2(&actions, stdinFd, STDIN_FILENO);
+    if (setup.stdinFd >= 0) posix_spawn_file_actions_adddup2(&actions, setup.stdinFd, STDIN_FILENO);
+    if (setup.stderrFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, setup.stderrFd, STDERR_FILENO);
+    }
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+pid_t StartRecorder(const std::vector<std::string>& arguments, int stdinFd) {
+    ProgramSetup setup;
+    setup.stdinFd = stdinFd;
+    return StartProgram(RECORD_SCORE_HELPER, arguments, setup);
 }
 
 std::string Ending(pid_t pid) {

@@ -39,6 +39,19 @@ private:
 // code (1 if body throws) and never returns into the test.
 pid_t RunInChild(const std::function<int()>& body);
 
+// What a started program gets besides its arguments: settings added to the
+// test's environment ("NAME=value"), and descriptors that become its standard
+// input and standard error (-1: the test's own).
+struct ProgramSetup {
+    std::vector<std::string> environment;
+    int stdinFd = -1;
+    int stderrFd = -1;
+};
+
+// Starts a program of the tests (a path the build gives) with these arguments.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                   const ProgramSetup& setup = {});
+
 // Starts record_score_helper with these arguments; stdinFd, if not -1, becomes
 // its standard input.
 pid_t StartRecorder(const std::vector<std::string>& arguments, int stdinFd = -1);

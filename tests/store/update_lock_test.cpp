@@ -22,6 +22,7 @@
 #include "store/settings_store.h"
 #include "store/stored_values.h"
 #include "store_fixture.h"
+#include "store_log_capture.h"
 
 namespace kestrune {
 namespace {
@@ -55,8 +56,13 @@ protected:
 
     // The message of the write's error, or "" when it went through.
     static std::string WriteError(const QString& name, const QString& text) {
+        SettingsStore store;  // as WriteSetting writes
+        store.OpenKey(kSettingsKeyPath, false);
+        return WriteError(store, name, text);
+    }
+    static std::string WriteError(SettingsStore& store, const QString& name, const QString& text) {
         try {
-            WriteSetting(name, text);
+            store.WriteString(name, text);
         } catch (const StoreError& error) {
             return error.what();
         }
@@ -77,13 +83,26 @@ TEST_F(UpdateLockTest, KilledHolderLetsGo) {
     EXPECT_EQ(StoredText("back"), "60");
 }
 
-// A holder that hangs holds a writer up for a few seconds only: then the write fails and
+// A holder that hangs holds a writer up for the wait's bound only: then the write fails and
 // says so, and the window is not frozen for good.
 TEST_F(UpdateLockTest, HungHolderFailsTheWriteAfterABoundedWait) {
+    using namespace std::chrono_literals;
     StoreValues({{"back", "55"}});
     const pid_t holder = StartHolder();
 
-    EXPECT_EQ(WriteError("back", "60"), "Failed to set data for 'back'");
+    const auto bound = 400ms;
+    SettingsStore store;
+    const StoreLog log;
+    const auto start = std::chrono::steady_clock::now();
+    store.LockForUpdate(bound);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(log.Text(), "another copy of the game held the lock for over 400 ms\n");
+    ASSERT_TRUE(store.OpenKey(kSettingsKeyPath, false));
+    EXPECT_EQ(WriteError(store, "back", "60"), "Failed to set data for 'back'");
+    EXPECT_GE(waited, bound);
+    // Well short of the usual bound of 5 s, and long enough for a busy machine to wake the
+    // waiter from its last pause.
+    EXPECT_LT(waited, bound + 1500ms);
     EXPECT_EQ(StoredText("back"), "55");
     ::kill(holder, SIGKILL);
     EXPECT_EQ(Ending(holder), KilledBy(SIGKILL));

@@ -1,0 +1,88 @@
+// Preloaded (LD_PRELOAD) into a program of the store tests, this makes its
+// flock behave as on file systems the tests cannot mount:
+//   KESTRUNE_SHIM_FLOCK=nfs         an exclusive lock on a descriptor open only
+//                                   for reading fails with EBADF, as Linux
+//                                   emulates flock with fcntl locks on NFS
+//                                   (flock(2), NOTES);
+//   KESTRUNE_SHIM_FLOCK=ENOLCK      every flock fails so: no lock service;
+//   KESTRUNE_SHIM_FLOCK=EOPNOTSUPP  every flock fails so: no locks at all.
+// KESTRUNE_SHIM_READ_ONLY=<path> refuses to open that path for writing
+// (EACCES), as a file without write permission does for anyone but root.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+template <typename Function>
+Function Real(const char* name) {
+    return reinterpret_cast<Function>(::dlsym(RTLD_NEXT, name));
+}
+
+bool Setting(const char* name, const char* value) {
+    const char* set = std::getenv(name);
+    return set != nullptr && std::strcmp(set, value) == 0;
+}
+
+bool RefusedForWriting(const char* path, int flags) {
+    const char* readOnly = std::getenv("KESTRUNE_SHIM_READ_ONLY");
+    return readOnly != nullptr && std::strcmp(path, readOnly) == 0 &&
+           (flags & O_ACCMODE) != O_RDONLY;
+}
+
+using OpenFunction = int (*)(const char*, int, ...);
+
+int Open(const char* name, const char* path, int flags, va_list arguments) {
+    // The mode is there only when the file may be created.
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+    if (RefusedForWriting(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    return Real<OpenFunction>(name)(path, flags, mode);
+}
+
+}  // namespace
+
+extern "C" {
+
+int flock(int fd, int operation) {
+    if (Setting("KESTRUNE_SHIM_FLOCK", "ENOLCK")) {
+        errno = ENOLCK;
+        return -1;
+    }
+    if (Setting("KESTRUNE_SHIM_FLOCK", "EOPNOTSUPP")) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    if (Setting("KESTRUNE_SHIM_FLOCK", "nfs") && (operation & LOCK_EX) != 0 &&
+        (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) {
+        errno = EBADF;
+        return -1;
+    }
+    return Real<int (*)(int, int)>("flock")(fd, operation);
+}
+
+// open and open64 are one function on 64-bit Linux, under two names.
+int open(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = Open("open", path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+int open64(const char* path, int flags, ...) {
+    va_list arguments;
+    va_start(arguments, flags);
+    const int fd = Open("open64", path, flags, arguments);
+    va_end(arguments);
+    return fd;
+}
+
+}  // extern "C"

@@ -1,0 +1,34 @@
+#include "store_log_capture.h"
+
+#include <cstring>
+
+namespace kestrune {
+namespace {
+
+// A message handler is a plain function, so what it collects lives here.
+QString collected;
+QtMessageHandler passOn = nullptr;
+
+void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (context.category != nullptr && std::strcmp(context.category, "kestrune.store") == 0) {
+        collected += message + u'\n';
+    } else if (passOn != nullptr) {
+        passOn(type, context, message);
+    }
+}
+
+}  // namespace
+
+StoreLog::StoreLog() : previous_(qInstallMessageHandler(Collect)) {
+    collected.clear();
+    passOn = previous_;
+}
+
+StoreLog::~StoreLog() {
+    qInstallMessageHandler(previous_);
+    passOn = nullptr;
+}
+
+QString StoreLog::Text() const { return collected; }
+
+}  // namespace kestrune

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace kestrune {
+
+// Collects what the store logs (category "kestrune.store") while it lives,
+// instead of printing it; other messages go on as before.
+class StoreLog {
+public:
+    StoreLog();
+    ~StoreLog();
+    StoreLog(const StoreLog&) = delete;
+    StoreLog& operator=(const StoreLog&) = delete;
+
+    // Every message so far, each ending with a line break.
+    QString Text() const;
+
+private:
+    QtMessageHandler previous_;
+};
+
+}  // namespace kestrune
