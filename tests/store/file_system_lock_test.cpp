@@ -55,7 +55,8 @@ TEST_F(FileSystemLockTest, WritesGoThroughWhereverTheLockCanBeHad) {
     };
     int round = 0;
     for (const Case& each : cases) {
-        SCOPED_TRACE("flock " + each.flock + (each.readOnlyLockFile ? ", read-only lock file" : ""));
+        SCOPED_TRACE("flock " + each.flock +
+                     (each.readOnlyLockFile ? ", read-only lock file" : ""));
         StoreValues({{"back", "55"}});
         const std::string text = std::to_string(60 + ++round);
         const Result result = WriteWithShim(each.flock, each.readOnlyLockFile, "back", text);
@@ -70,7 +71,8 @@ TEST_F(FileSystemLockTest, UnlockableLockFileFailsTheWriteAndSaysWhy) {
     StoreValues({{"back", "55"}});
     const Result result = WriteWithShim("nfs", true, "back", "60");
     EXPECT_EQ(result.ending, "exit 1");
-    EXPECT_TRUE(result.errors.contains("Failed to set data for 'back'")) << result.errors.constData();
+    EXPECT_TRUE(result.errors.contains("Failed to set data for 'back'"))
+        << result.errors.constData();
     EXPECT_TRUE(result.errors.contains("kestrune.store: ")) << result.errors.constData();
     EXPECT_TRUE(result.errors.contains(qPrintable(qt_error_string(EBADF))))
         << result.errors.constData();
