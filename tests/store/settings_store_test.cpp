@@ -4,12 +4,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "file_size_limit.h"
 #include "store/errors.h"
 #include "store/stored_values.h"
 #include "store_fixture.h"
+#include "store_log_capture.h"
 
 namespace kestrune {
 namespace {
@@ -208,6 +212,57 @@ TEST_F(SettingsStoreTest, WriteStringsIsAllOrNothing) {
     store.WriteStrings({{"1score", "500"}, {"1name", "Ann"}});
     EXPECT_EQ(StoredText("1score"), "500");
     EXPECT_EQ(StoredText("1name"), "Ann");
+}
+
+// Every failed write shows the player the same message; the log says what went wrong, so that
+// it can be reported.
+TEST_F(SettingsStoreTest, FailedWritesLogTheirCause) {
+    struct Case {
+        const char* cause;
+        std::function<void()> arrange;  // after the key is opened
+        std::optional<rlim_t> fileSizeLimit;
+        const char* logged;  // a pattern
+    };
+    const QString blocker = ConfigHome() + "/blocker";
+    const Case cases[] = {
+        {"a full disk", [] {}, 16 * 1024,
+         "kestrune\\.ini\\.new-\\S+ came back without all that was written to it: is the disk "
+         "full\\?"},
+        {"a folder in the file's place",
+         [this] {
+             QFile::remove(IniPath());
+             QDir().mkdir(IniPath());
+         },
+         std::nullopt, "kestrune/kestrune\\.ini cannot be read: it is not a file"},
+        {"a write refused (the linked file's folder is a file)",
+         [&] {
+             QFile::remove(IniPath());
+             QFile(blocker).open(QIODevice::WriteOnly);
+             QFile::link(blocker + "/kestrune.ini", IniPath());
+         },
+         std::nullopt, "blocker/kestrune\\.ini\\.new-\\S+ cannot be written"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.cause);
+        ASSERT_TRUE(QDir(SettingsFolder()).removeRecursively());
+        QFile::remove(blocker);
+        StoreValues({{"back", "55"}});
+        SettingsStore store;
+        ASSERT_TRUE(store.OpenKey(kSettingsKeyPath, false));
+        each.arrange();
+        const StoreLog log;
+        std::optional<FileSizeLimit> limit;
+        if (each.fileSizeLimit) limit.emplace(*each.fileSizeLimit);
+        EXPECT_EQ(WriteError(store, "back", QString(64 * 1024, u'b')),
+                  "Failed to set data for 'back'");
+        limit.reset();
+        EXPECT_TRUE(log.Text().contains(QRegularExpression(each.logged)))
+            << log.Text().toStdString();
+    }
+    SettingsStore closed;
+    const StoreLog log;
+    EXPECT_EQ(WriteError(closed, "back", "60"), "Failed to set data for 'back'");
+    EXPECT_EQ(log.Text(), "no settings key is open to write 'back' in\n");
 }
 
 }  // namespace
