@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "store/file_lock.h"
+#include "store/store_log.h"
 
 // LockFileEx locks belong to the handle. Other copies of the game open the file
 // too, so the handle shares reading, writing and deletion; the lock covers
@@ -19,7 +20,13 @@ FileLock::FileLock(const QString& path)
     : handle_(reinterpret_cast<std::intptr_t>(
           CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ,
                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                      FILE_ATTRIBUTE_NORMAL, nullptr))) {}
+                      FILE_ATTRIBUTE_NORMAL, nullptr))) {
+    if (!isOpen()) {
+        const DWORD error = GetLastError();
+        qCWarning(lcStore, "the lock file %s cannot be opened: %s", qPrintable(path),
+                  qPrintable(qt_error_string(static_cast<int>(error))));
+    }
+}
 
 FileLock::~FileLock() {
     if (!isOpen()) return;
@@ -36,7 +43,11 @@ FileLock::Attempt FileLock::TryLock() {
                    MAXDWORD, MAXDWORD, &whole)) {
         return Attempt::kTaken;
     }
-    return GetLastError() == ERROR_LOCK_VIOLATION ? Attempt::kBusy : Attempt::kFailed;
+    const DWORD error = GetLastError();
+    if (error == ERROR_LOCK_VIOLATION) return Attempt::kBusy;
+    qCWarning(lcStore, "the lock file cannot be locked: %s",
+              qPrintable(qt_error_string(static_cast<int>(error))));
+    return Attempt::kFailed;
 }
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 #include <QStandardPaths>
 
 #include "store/key_storage.h"
+#include "store/store_log.h"
 #include "store/update_lock.h"
 
 // On Windows the key is the real registry key below HKEY_CURRENT_USER, through
@@ -48,6 +49,7 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
     for (const NamedText& value : values) key.setValue(value.name, value.text);
     key.sync();
     if (key.status() == QSettings::NoError) return true;
+    qCWarning(lcStore, "the registry key %s cannot be written", qPrintable(RegistryPath(keyPath)));
     for (const NamedText& value : values) {
         if (before.contains(value.name)) {
             key.setValue(value.name, before.value(value.name));
