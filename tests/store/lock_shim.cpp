@@ -35,18 +35,6 @@ bool RefusedForWriting(const char* path, int flags) {
            (flags & O_ACCMODE) != O_RDONLY;
 }
 
-using OpenFunction = int (*)(const char*, int, ...);
-
-int Open(const char* name, const char* path, int flags, va_list arguments) {
-    // The mode is there only when the file may be created.
-    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
-    if (RefusedForWriting(path, flags)) {
-        errno = EACCES;
-        return -1;
-    }
-    return Real<OpenFunction>(name)(path, flags, mode);
-}
-
 }  // namespace
 
 extern "C" {
@@ -68,21 +56,23 @@ int flock(int fd, int operation) {
     return Real<int (*)(int, int)>("flock")(fd, operation);
 }
 
-// open and open64 are one function on 64-bit Linux, under two names.
 int open(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const int fd = Open("open", path, flags, arguments);
-    va_end(arguments);
-    return fd;
+    // The mode is there only when the file may be created.
+    mode_t mode = 0;
+    if ((flags & (O_CREAT | O_TMPFILE)) != 0) {
+        va_list arguments;
+        va_start(arguments, flags);
+        mode = va_arg(arguments, mode_t);
+        va_end(arguments);
+    }
+    if (RefusedForWriting(path, flags)) {
+        errno = EACCES;
+        return -1;
+    }
+    return Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...) {
-    va_list arguments;
-    va_start(arguments, flags);
-    const int fd = Open("open64", path, flags, arguments);
-    va_end(arguments);
-    return fd;
-}
+// One function under two names, as in the C library of 64-bit Linux.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 }  // extern "C"
