@@ -262,7 +262,7 @@ TEST_F(SettingsStoreTest, FailedWritesLogTheirCause) {
     SettingsStore closed;
     const StoreLog log;
     EXPECT_EQ(WriteError(closed, "back", "60"), "Failed to set data for 'back'");
-    EXPECT_EQ(log.Text(), "no settings key is open to write 'back' in\n");
+    EXPECT_EQ(log.Text().toStdString(), "no settings key is open to write 'back' in\n");
 }
 
 }  // namespace

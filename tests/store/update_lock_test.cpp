@@ -96,7 +96,7 @@ TEST_F(UpdateLockTest, HungHolderFailsTheWriteAfterABoundedWait) {
     const auto start = std::chrono::steady_clock::now();
     store.LockForUpdate(bound);
     const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(log.Text(), "another copy of the game held the lock for over 400 ms\n");
+    EXPECT_EQ(log.Text().toStdString(), "another copy of the game held the lock for over 400 ms\n");
     ASSERT_TRUE(store.OpenKey(kSettingsKeyPath, false));
     EXPECT_EQ(WriteError(store, "back", "60"), "Failed to set data for 'back'");
     EXPECT_GE(waited, bound);
