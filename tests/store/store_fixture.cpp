@@ -14,8 +14,8 @@ void StoreTest::SetUp() {
     savedConfigHome_ = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
     ASSERT_EQ(SettingsLocation(), IniPath());
-    // The store reads through private copies in the temporary folder; those of
-    // writers a test kills go with the test's folder.
+    // A temporary folder of the test's own, so that a test can see that the
+    // store leaves nothing there (its reads once left copies of the settings).
     savedTempFolder_ = qgetenv("TMPDIR");
     ASSERT_TRUE(QDir().mkpath(configHome_.filePath("tmp")));
     qputenv("TMPDIR", QFile::encodeName(configHome_.filePath("tmp")));
