@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>green toy frog on orange</source>
-        <translation>зелёная игрушечная лягушка на оранжевом</translation>
+        <translation>зелёная игрушечная лягушка на оранжевом фоне</translation>
     </message>
     <message>
         <source>beach with palm trees</source>
@@ -120,7 +120,7 @@
     </message>
     <message>
         <source>red swirl on white</source>
-        <translation>красный вихрь на белом</translation>
+        <translation>красный вихрь на белом фоне</translation>
     </message>
     <message>
         <source>striped fish in blue water</source>
@@ -140,18 +140,31 @@
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation>Неверный тип значения «%1»</translation>
+        <translation>Неверный тип параметра «%1»</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation>Не удалось записать значение «%1»</translation>
+        <translation>Не удалось записать параметр «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTexts</name>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount of money: the number, then the dollar sign.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, e.g. &quot;72.0%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>OddsText</name>
     <message>
         <source>draw</source>
-        <translation>ещё карту</translation>
+        <translation>ещё</translation>
     </message>
     <message>
         <source>stop</source>
@@ -159,19 +172,11 @@
     </message>
     <message>
         <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Лучше: %3, %4</translation>
+        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Ход: %3, %4</translation>
     </message>
     <message>
         <source>Stopping at %1 wins %2 of hands</source>
         <translation>Остановившись на %1, вы выигрываете %2 раздач</translation>
-    </message>
-    <message>
-        <source>Another card: %1 over 21 · Best play: %2, %3 to win</source>
-        <translation>Ещё карта: перебор %1 · Лучше: %2, выигрыш %3</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win</source>
-        <translation>Стоп: выигрыш %1</translation>
     </message>
 </context>
 <context>
@@ -288,7 +293,7 @@
     </message>
     <message>
         <source>About...</source>
-        <translation>О программе...</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Score</source>
@@ -392,7 +397,7 @@
     </message>
     <message>
         <source>Choose cards back</source>
-        <translation>Выбрать рубашку</translation>
+        <translation>Выбор рубашки</translation>
     </message>
     <message>
         <source>OK</source>
@@ -491,7 +496,7 @@
     </message>
     <message>
         <source>Pack: %1.</source>
-        <translation>Колода: %1.</translation>
+        <translation>Рубашка колоды: %1.</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
-#include <QHelpEvent>
 #include <QLayout>
-#include <QToolTip>
+#include <QMenu>
 #include <QWindow>
 
 #include "store/conversions.h"
@@ -26,6 +25,7 @@
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
+#include "ui/number_texts.h"
 #include "ui/odds_text.h"
 #include "ui_Unit1.h"
 
@@ -60,6 +60,10 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
     SetUpControls(*this, [this] { ui_->setupUi(this); });
+    // A menu is a window of its own and takes the desktop's font, not the
+    // window's: draw the menus in the menu bar's face.
+    for (QMenu* menu : ui_->MainMenu1->findChildren<QMenu*>())
+        menu->setFont(ui_->MainMenu1->font());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -69,9 +73,6 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     SetTableColor(kBuiltInTable);
     SetTextColor(kBuiltInText);
     ui_->centralwidget->ShowGame(game_.State(), game_.Items(), images_);
-    // The buttons' tooltips tell the odds while the advisor's line is off.
-    ui_->Button1->installEventFilter(this);
-    ui_->Button2->installEventFilter(this);
     // A focus frame that shows whatever colour the table has.
     auto* buttonStyle = new TableButtonStyle;
     buttonStyle->setParent(this);
@@ -135,23 +136,6 @@ void TForm1::AskNameAndBet() {
     ShowItems();
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !oddsShown_) {
-        QString tip;
-        if (watched == ui_->Button1) tip = OddsText::LeftButtonTip(game_.State(), game_.Items());
-        if (watched == ui_->Button2) tip = OddsText::StopTip(game_.State(), game_.Items());
-        if (tip.isEmpty()) {
-            QToolTip::hideText();
-            event->ignore();
-        } else {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip,
-                               static_cast<QWidget*>(watched));
-        }
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 TCardTable& TForm1::Table() const { return *ui_->centralwidget; }
 
 void TForm1::RedrawDeck() {
@@ -184,9 +168,9 @@ void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
     ui_->Label1->setText(ResultText(items.result));
     ui_->Label2->setText(QString::fromStdString(items.handPoints));
-    ui_->Label3->setText(QString::fromStdString(items.money));
+    ui_->Label3->setText(NumberTexts::MoneyItem(items.money));
     ui_->Label7->setText(QString::fromStdString(items.computerPoints));
-    ui_->Label9->setText(QString::fromStdString(items.bet));
+    ui_->Label9->setText(NumberTexts::MoneyItem(items.bet));
     ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);

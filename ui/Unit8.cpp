@@ -3,6 +3,7 @@
 #include "store/score_table.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/number_texts.h"
 #include "ui_Unit8.h"
 
 namespace kestrune {
@@ -34,7 +35,7 @@ void TRecordsBox::ShowRows() {
         // in the player's language; any other name is shown as stored.
         const QString& name = (*rows)[place].name;
         names[place]->setText(name == QLatin1String(kDefaultNameText) ? tr("Player") : name);
-        scores[place]->setText((*rows)[place].score + QLatin1Char('$'));
+        scores[place]->setText(NumberTexts::Money((*rows)[place].score));
     }
 }
 

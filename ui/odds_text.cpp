@@ -1,8 +1,7 @@
 #include "ui/odds_text.h"
 
-#include <QLocale>
-
 #include "game/game_state.h"
+#include "ui/number_texts.h"
 
 namespace kestrune {
 
@@ -16,10 +15,7 @@ Moment MomentOf(const GameState& state, const DisplayItems& items) {
     return state.cardCount > 0 ? Moment::PlayerDraws : Moment::NoHand;
 }
 
-// A chance as a percentage with one decimal, in the session's number format.
-QString Percent(const Chance& chance) {
-    return QLocale().toString(chance.Value() * 100, 'f', 1) + QLatin1Char('%');
-}
+QString Percent(const Chance& chance) { return NumberTexts::Percent(chance.Value()); }
 
 }  // namespace
 
@@ -44,18 +40,6 @@ QString OddsText::Line(const GameState& state, const DisplayItems& items) {
             break;
     }
     return {};
-}
-
-QString OddsText::LeftButtonTip(const GameState& state, const DisplayItems& items) {
-    if (MomentOf(state, items) != Moment::PlayerDraws) return Line(state, items);
-    const HandOdds odds = OddsFor(state.handTotal, state.cardCount);
-    return tr("Another card: %1 over 21 · Best play: %2, %3 to win")
-        .arg(Percent(odds.overIfDraw), BestMoveWord(odds.best), Percent(odds.winWithBestPlay));
-}
-
-QString OddsText::StopTip(const GameState& state, const DisplayItems& items) {
-    if (MomentOf(state, items) != Moment::PlayerDraws) return {};
-    return tr("Stop: %1 to win").arg(Percent(OddsFor(state.handTotal, state.cardCount).winIfStop));
 }
 
 }  // namespace kestrune

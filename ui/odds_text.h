@@ -11,8 +11,7 @@ namespace kestrune {
 struct GameState;
 struct DisplayItems;
 
-// What the advisor says, worked out only when asked: the line on the table
-// when the advisor is on, or a button's tooltip when it is off.
+// What the advisor says on the table, worked out only while it is on.
 class OddsText {
     Q_DECLARE_TR_FUNCTIONS(OddsText)
 
@@ -22,11 +21,6 @@ public:
     // After settlement: the chance the player's points had. Nothing before the
     // first game or while the computer deals.
     static QString Line(const GameState& state, const DisplayItems& items);
-
-    // The same numbers split between the buttons: the left one ("More card",
-    // or "New" after settlement) and Stop.
-    static QString LeftButtonTip(const GameState& state, const DisplayItems& items);
-    static QString StopTip(const GameState& state, const DisplayItems& items);
 
 private:
     static QString BestMoveWord(BestMove move);

@@ -2,9 +2,11 @@
 // English in any other, in its own windows and in Qt's.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,6 +25,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
+#include "ui/card_table.h"
 #include "ui/error_box.h"
 
 namespace kestrune {
@@ -50,6 +53,8 @@ struct Texts {
     const char* notInteger;  // a conversion error of "abc"
     const char* qtCancel;    // Qt's own colour dialog
     const char* player;      // the name dialog's default name
+    const char* money;       // the starting money, 100
+    const char* oddsLine;    // the advisor's line at 5 points
 };
 
 const Texts kEnglish = {
@@ -66,12 +71,14 @@ const Texts kEnglish = {
     "'abc' is not a valid integer value",
     "Cancel",
     "Player",
+    "100$",
+    "Stop: 36.7% to win · Card: 0.0% over 21 · Best: draw, 46.3%",
 };
 
 const Texts kRussian = {
     "Игра|  Новая игра|  Начать игру заново|  Рекорды|  -|  Выход|Ставка|Закончить игру|"
     "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
-    "  Правила игры|  О программе...",
+    "  Правила игры|  О программе",
     "Ещё карту",
     "Стоп",
     "Раздать",
@@ -83,6 +90,8 @@ const Texts kRussian = {
     "«abc» не является целым числом",
     "Отмена",
     "Игрок",
+    "100\u00a0$",  // a no-break space before the sign, and before "%"
+    "Стоп: выигрыш 36,7\u00a0% · Ещё: перебор 0,0\u00a0% · Ход: ещё, 46,3\u00a0%",
 };
 
 const Texts& Expected() { return testing::RussianSession() ? kRussian : kEnglish; }
@@ -110,11 +119,37 @@ TEST_F(LanguageTest, MainWindow) {
     auto* button2 = Child<QPushButton>(form, "Button2");
     EXPECT_EQ(button1->text().toStdString(), Expected().moreCard);
     EXPECT_EQ(button2->text().toStdString(), Expected().stop);
+    EXPECT_EQ(Child<QLabel>(form, "Label3")->text().toStdString(), Expected().money);
+    Child<QAction>(form, "Iodds")->trigger();
+    EXPECT_EQ(form.Table().OddsLine().toStdString(), Expected().oddsLine);
 
     cards.Add({kTen, kNine});  // the computer's 19 beats the player's 5
     QTest::mouseClick(button2, Qt::LeftButton);
     EXPECT_EQ(Child<QLabel>(form, "Label1")->text().toStdString(), Expected().lost);
     EXPECT_EQ(button1->text().toStdString(), Expected().newHand);
+}
+
+// The drop-down menus are drawn in the menu bar's face and size, 11-pixel
+// "MS Sans Serif" or its stand-in, not in the desktop's default font.
+TEST_F(LanguageTest, MenusInTheMenuBarsFace) {
+    ScriptedCards cards({kTwo, kThree});
+    TForm1 form(&cards);
+    const QMenuBar* bar = form.menuBar();
+    const QFontInfo barFace(bar->font());
+    ASSERT_EQ(barFace.pixelSize(), 11);
+    const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+    ASSERT_EQ(menus.size(), 3) << "Game, Settings and Help";
+    for (QMenu* menu : menus) {
+        menu->popup(QPoint(0, 0));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QFontInfo face(menu->font());
+        EXPECT_EQ(face.family().toStdString(), barFace.family().toStdString())
+            << menu->title().toStdString();
+        EXPECT_EQ(face.pixelSize(), barFace.pixelSize()) << menu->title().toStdString();
+        EXPECT_EQ(menu->fontMetrics().height(), bar->fontMetrics().height())
+            << menu->title().toStdString();
+        menu->hide();
+    }
 }
 
 TEST_F(LanguageTest, BetDialog) {
@@ -157,6 +192,7 @@ TEST_F(LanguageTest, DefaultName) {
     EXPECT_EQ(Child<QLabel>(records, "name1")->text().toStdString(), "Ann");
     for (const char* place : {"name2", "name6"})
         EXPECT_EQ(Child<QLabel>(records, place)->text().toStdString(), Expected().player) << place;
+    EXPECT_EQ(Child<QLabel>(records, "score6")->text().toStdString(), Expected().money);
 }
 
 // Qt's own texts come from Qt's translation for the language.

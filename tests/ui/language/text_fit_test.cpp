@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "game/game_state.h"
 #include "tests/game/scripted.h"
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
@@ -28,6 +29,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/card_table.h"
+#include "ui/odds_text.h"
 
 namespace kestrune {
 namespace {
@@ -57,6 +59,14 @@ QRect InkInLabel(const QLabel& label) {
     if (label.alignment() & Qt::AlignBottom) origin.ry() += freeHeight;
     if (label.alignment() & Qt::AlignVCenter) origin.ry() += freeHeight / 2;
     return metrics.tightBoundingRect(text).translated(origin);
+}
+
+// The advisor's line stays on its band: 24-pixel "Times New Roman", 728 pixels wide.
+void ExpectOddsLineFits(const QString& line) {
+    QFont lineFont(QStringLiteral("Times New Roman"));
+    lineFont.setPixelSize(24);
+    EXPECT_FALSE(line.isEmpty());
+    EXPECT_LE(QFontMetrics(lineFont).horizontalAdvance(line), 728) << line.toStdString();
 }
 
 std::string Name(const QWidget& widget) {
@@ -114,14 +124,7 @@ TEST_F(TextFitTest, MainWindow) {
     form.IrestartgameClick();
     form.show();
     Child<QAction>(form, "Iodds")->trigger();
-    // The line is drawn in 24-pixel "Times New Roman" on a band 728 pixels wide.
-    QFont lineFont(QStringLiteral("Times New Roman"));
-    lineFont.setPixelSize(24);
-    const auto expectLineFits = [&] {
-        EXPECT_FALSE(form.Table().OddsLine().isEmpty());
-        EXPECT_LE(QFontMetrics(lineFont).horizontalAdvance(form.Table().OddsLine()), 728)
-            << form.Table().OddsLine().toStdString();
-    };
+    const auto expectLineFits = [&] { ExpectOddsLineFits(form.Table().OddsLine()); };
     ExpectTextsFit(form);
     expectLineFits();
 
@@ -139,6 +142,26 @@ TEST_F(TextFitTest, MainWindow) {
         expectLineFits();
         cards.Add({kTen, kNine});
         QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    }
+}
+
+// The advisor's line at every total a hand can have: while the player draws,
+// from two jacks (4) to 21 with two cards or more, and once settled, up to the
+// 30 of 19 and an ace.
+TEST_F(TextFitTest, OddsLineAtEveryTotal) {
+    GameState state;
+    const DisplayItems items;
+    for (const int cardCount : {2, 3}) {
+        for (int total = 4; total <= 21; ++total) {
+            state.cardCount = cardCount;
+            state.handTotal = total;
+            ExpectOddsLineFits(OddsText::Line(state, items));
+        }
+    }
+    state.handOver = true;
+    for (int total = 4; total <= 30; ++total) {
+        state.playerTotal = total;
+        ExpectOddsLineFits(OddsText::Line(state, items));
     }
 }
 

@@ -1,5 +1,5 @@
 // The odds advisor in the main window: the Show odds command, its line on the
-// table, the buttons' tooltips, and a table drawn exactly as before while it is off.
+// table, and a table and buttons exactly as before while it is off.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -114,20 +114,25 @@ TEST_F(OddsAdvisorTest, CommandIsStored) {
     EXPECT_TRUE(next->Table().OddsLine().isEmpty());
 }
 
-// With the line off the buttons' tooltips carry the numbers; with it on, they stay quiet.
-TEST_F(OddsAdvisorTest, TooltipsWhileTheLineIsOff) {
+// The buttons show no tooltip, whether the advisor is off (a player who never
+// asked sees no odds) or on (the line on the table says it all), while a hand
+// is drawn and once it is settled.
+TEST_F(OddsAdvisorTest, ButtonsHaveNoTooltips) {
     auto form = ShownWindow({kTen, kNine});
-    EXPECT_EQ(TipOf(Button(*form, "Button2")), "Stop: 72.0% to win");
-    EXPECT_EQ(TipOf(Button(*form, "Button1")),
-              "Another card: 84.6% over 21 · Best play: stop, 72.0% to win");
+    const auto expectNoTips = [&](const char* moment) {
+        for (const char* button : {"Button1", "Button2"})
+            EXPECT_EQ(TipOf(Button(*form, button)).toStdString(), "") << button << ", " << moment;
+    };
+    expectNoTips("drawing, advisor off");
+    ShowOdds(*form)->trigger();
+    expectNoTips("drawing, advisor on");
+    ShowOdds(*form)->trigger();
 
     cards.Add({kTen, kNine});
     QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(TipOf(Button(*form, "Button1")), "Stopping at 19 wins 72.0% of hands");
-    EXPECT_EQ(TipOf(Button(*form, "Button2")), "");
-
+    expectNoTips("settled, advisor off");
     ShowOdds(*form)->trigger();
-    EXPECT_EQ(TipOf(Button(*form, "Button1")), "");
+    expectNoTips("settled, advisor on");
 }
 
 }  // namespace

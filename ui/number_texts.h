@@ -1,0 +1,24 @@
+// Money and chances written the way the session's language writes them.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+namespace kestrune {
+
+// The patterns are texts to translate: English writes "100$" and "72.0%",
+// Russian "100 $" and "72,0 %" with a no-break space.
+class NumberTexts {
+    Q_DECLARE_TR_FUNCTIONS(NumberTexts)
+
+public:
+    // An amount of money given as its digits, as the high-score table stores it.
+    static QString Money(const QString& amount);
+    // A money item of the game, which writes the number followed by "$".
+    static QString MoneyItem(const std::string& item);
+    // A chance as a percentage with one decimal, in the session's number format.
+    static QString Percent(double fraction);
+};
+
+}  // namespace kestrune
