@@ -200,7 +200,6 @@ void TForm1::ShowItems() {
     if (!name.empty()) ui_->Label5->setText(QString::fromStdString(name) + QLatin1Char(':'));
     if (isVisible()) FitLabels();
     ShowOddsLine();
-    QueueNews();
 }
 
 void TForm1::QueueNews() {
@@ -236,6 +235,7 @@ void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
     ui_->centralwidget->GameChanged();
+    QueueNews();
 }
 
 void TForm1::FitLabels() {

@@ -1,0 +1,208 @@
+#!/usr/bin/env bash
+# End-to-end: the game played by ear, as a blind player does, with the real
+# Orca screen reader and the keyboard alone. Orca runs with a debug log, which
+# holds every text it sends to speech ("SPEECH OUTPUT: '...'"); speech goes
+# through speech-dispatcher and espeak-ng to ALSA's null device. The test plays
+# a known deal and waits for each text to be spoken: the cards of both hands
+# by name, the points, the result, the money and bet, the odds line, the whole
+# table on "where am I", and the play-again question.
+# Skips (status 77) only when the buses cannot start.
+# Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru
+program=$1
+shots_dir=$2
+bus_launcher=$3
+language=$4
+source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/atspi_session.sh"
+use_language "$language"
+
+orca_log=$session_dir/orca-debug.log
+spoken_from=1  # the first line of the log the next wait looks at
+
+# Orca and its speech server, each with a folder of its own settings.
+start_orca() {
+    local prefs=$session_dir/orca-prefs config=$session_dir/orca-config
+    mkdir -p "$prefs" "$config/speech-dispatcher"
+    # Orca's own hook for user code: a debug log written line by line, so
+    # that each text is in the log the moment it is spoken.
+    printf '%s\n' 'import orca.debug as _d' \
+        'if _d.debugFile: _d.debugFile.reconfigure(line_buffering=True)' \
+        >"$prefs/orca-customizations.py"
+    # speech-dispatcher (started by Orca) speaks with espeak-ng into ALSA's
+    # null device, so that no sound card is needed.
+    sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' \
+        -e 's/^#AudioALSADevice .*/AudioALSADevice "null"/' \
+        -e 's|^#AddModule "espeak-ng" .*|AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"|' \
+        /etc/speech-dispatcher/speechd.conf >"$config/speech-dispatcher/speechd.conf"
+    # A window manager, so that each new window gets the keyboard as on a desktop.
+    XDG_CONFIG_HOME=$config openbox >"$session_dir/openbox.log" 2>&1 &
+    helper_pids+=("$!")
+    env "${language_environment[@]}" XDG_CONFIG_HOME="$config" \
+        XDG_RUNTIME_DIR="$session_dir/runtime" GSETTINGS_BACKEND=memory \
+        orca -u "$prefs" --debug-file="$orca_log" >"$session_dir/orca.log" 2>&1 &
+    helper_pids+=("$!")
+}
+
+# The speech server started by Orca leaves its process id in the runtime folder.
+stop_speech_server() {
+    local pid_file=$session_dir/runtime/speech-dispatcher/pid/speech-dispatcher.pid
+    if [[ -s $pid_file ]]; then kill "$(<"$pid_file")" 2>/dev/null || true; fi
+}
+# On a failure, what Orca said goes with the report.
+finish_orca() {
+    local status=$?
+    if ((status == 1)); then
+        echo "what Orca said (its whole log is kept in $shots_dir):" >&2
+        print_spoken >&2
+        cp "$orca_log" "$shots_dir/" 2>/dev/null || true
+    fi
+    stop_speech_server
+    end_session
+}
+trap finish_orca EXIT
+
+print_spoken() {
+    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: \('.*'\)\( voice=[a-z]*\)\?{.*$/    \1/p" "$orca_log"
+}
+
+# What Orca has sent to speech since the last wait, one text a line.
+spoken_since_mark() {
+    tail -n "+$spoken_from" "$orca_log" 2>/dev/null |
+        sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? \?{.*$/\1/p"
+}
+spoken() { spoken_since_mark | grep -qF -- "$1"; }
+spoken_match() { spoken_since_mark | grep -qE -- "$1"; }
+
+# Waits until Orca has spoken the text (a fixed string) since the last mark.
+await_spoken() { await "Orca saying \"$1\"" 60 spoken "$1"; }
+await_spoken_match() { await "Orca saying something like /$1/" 60 spoken_match "$1"; }
+# Starts looking at what is spoken from now on, then presses the keys.
+press() {
+    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    xdotool key "$@"
+}
+# Alt+letter, for a menu or command of the menu bar. Qt lets the screen reader
+# see each key before it acts on it; Alt is held until Orca has heard it, or a
+# busy Orca gets the letter first and the menu bar never sees Alt+letter.
+press_alt() {
+    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    xdotool keydown alt
+    await "Orca hearing Alt" 60 spoken_match '[Aa]lt'
+    xdotool key "$1"
+    xdotool keyup alt
+}
+type_text() {
+    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    xdotool type --delay 15 "$1"
+}
+
+# The texts of this language: what the game says, and Orca's name for its
+# where-am-I line of a push button.
+case $language in
+en)
+    your_hand="Your hand." computers_hand="Computer's hand." points="Points:"
+    cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE."
+    odds_pattern='Stop: [0-9.]+% to win · Card: [0-9.]+% over 21 · Best: [a-z ]+, [0-9.]+%\.'
+    settled_odds_pattern='Stopping at 18 wins [0-9.]+% of hands\.'
+    five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
+    nine_hearts="nine of hearts" jack_diamonds="jack of diamonds" queen_hearts="queen of hearts"
+    more_card="More card" bet_box="Bet"
+    new_game="New game" cards_back="Cards back" show_odds="Show odds"
+    ;;
+ru)
+    your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очки:"
+    cards="Карты:" score="Счёт:" bet="Ставка:" lose="Вы проиграли."
+    odds_pattern='Стоп: выигрыш [0-9,]+ ?% · Ещё: перебор [0-9,]+ ?% · Лучше: [^,]+, [0-9,]+ ?%\.'
+    settled_odds_pattern='Остановившись на 18, вы выигрываете [0-9,]+ ?% раздач\.'
+    five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
+    nine_hearts="девятка червей" jack_diamonds="валет бубен" queen_hearts="дама червей"
+    more_card="Ещё карту" bet_box="Ставка"
+    new_game="Новая игра" cards_back="Рубашка карт" show_odds="Показывать шансы"
+    ;;
+esac
+
+# At this second every game deals the same hands (see keyboard.sh). First
+# hand: the five and the two of diamonds (7); More card brings the ace of
+# spades (18); the computer has the nine of hearts and the ace of spades (20):
+# lost. Second hand: the jack of diamonds and
+# the queen of hearts (5); the computer has 20: lost again.
+deal_second="2026-01-01 12:00:02"
+
+start_x_server
+
+step "a private session bus and the AT-SPI bus, with the screen reader's switch on"
+start_accessibility_bus || skip "the D-Bus session or the AT-SPI bus did not start here," \
+    "so the game was not played with Orca; their logs:"
+
+step "Orca starts and speaks"
+start_orca
+await "Orca's log" 60 test -s "$orca_log"
+await_spoken "Screen reader on."
+
+step "the name dialog: OK has the focus; Tab to the bet, 10, Enter"
+start_program
+await_spoken "OK push button"
+press Tab
+press Tab
+await_spoken "$bet_box"
+type_text 10
+press Return
+
+step "the first hand is spoken with its points, the bet and the money"
+await_spoken "$your_hand $cards $five_diamonds, $two_diamonds. $points 7. $bet 10\$. $score 100\$."
+
+step "Show odds on: the odds line is spoken, with a full stop"
+press_alt s
+await_spoken "$cards_back"
+press Up
+await_spoken "$show_odds"
+press Return
+await_spoken_match "^[^ ]+ $odds_pattern\$"
+
+step "More card: the ace of spades and 18 points, with the new odds"
+press space
+await_spoken_match "$ace_spades. $points 18. $odds_pattern\$"
+
+step "where am I on More card: the whole table"
+press KP_Enter
+await_spoken_match "^$more_card.* $your_hand $cards $five_diamonds, $two_diamonds, $ace_spades. $points 18. $odds_pattern .* $score 100\\$. $bet 10\\$.\$"
+
+step "Tab to Stop, Space: the computer's hand, its points, the result and the money"
+press Tab
+await_spoken "Stop"
+press space
+await_spoken_match "$computers_hand $cards $nine_hearts, $ace_spades. $points 20. $lose $score 90\\$. $settled_odds_pattern\$"
+screenshot first-hand-lost
+
+step "the Bet command: the bet box is named; a bet of 90 is told with the money"
+press_alt b
+await_spoken_match "^$bet_box "
+type_text 90
+press Return
+await_spoken "$bet 90\$. $score 90\$."
+
+step "Space on New: the second hand, lost: the money is gone"
+press space
+await_spoken "$your_hand $cards $jack_diamonds, $queen_hearts. $points 5."
+press Tab
+await_spoken "Stop"
+press space
+await_spoken "$lose $score 0\$."
+
+step "Space on New: the play-again question is read with its dialog"
+press space
+await_spoken "Сыграем ещё?"
+press Return
+await_spoken_match "^$bet_box "
+press Return
+await_spoken "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+await_spoken "$score 100\$."
+
+step "Game > Exit ends the program with status 0"
+press_alt "$game_key"
+await_spoken "$new_game"
+press "$exit_key"
+await_exit 30 0
+echo "  what Orca said:"
+print_spoken
+finish_session
