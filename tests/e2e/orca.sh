@@ -22,32 +22,36 @@ spoken_from=1  # the first line of the log the next wait looks at
 # Orca and its speech server, each with a folder of its own settings.
 start_orca() {
     local prefs=$session_dir/orca-prefs config=$session_dir/orca-config
+    local socket=$session_dir/speechd.sock
     mkdir -p "$prefs" "$config/speech-dispatcher"
     # Orca's own hook for user code: a debug log written line by line, so
     # that each text is in the log the moment it is spoken.
     printf '%s\n' 'import orca.debug as _d' \
         'if _d.debugFile: _d.debugFile.reconfigure(line_buffering=True)' \
         >"$prefs/orca-customizations.py"
-    # speech-dispatcher (started by Orca) speaks with espeak-ng into ALSA's
-    # null device, so that no sound card is needed.
+    # A speech server of this test's own (two tests at once would otherwise
+    # race to start one each), speaking with espeak-ng into ALSA's null
+    # device, so that no sound card is needed.
     sed -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' \
         -e 's/^#AudioALSADevice .*/AudioALSADevice "null"/' \
         -e 's|^#AddModule "espeak-ng" .*|AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.conf"|' \
         /etc/speech-dispatcher/speechd.conf >"$config/speech-dispatcher/speechd.conf"
+    XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR="$session_dir/runtime" speech-dispatcher \
+        --run-single --timeout 0 --communication-method unix_socket --socket-path "$socket" \
+        --pid-file "$session_dir/speechd.pid" --log-dir "$session_dir" \
+        >"$session_dir/speechd.log" 2>&1 &
+    helper_pids+=("$!")
+    await "speech-dispatcher's socket" 60 test -S "$socket"
     # A window manager, so that each new window gets the keyboard as on a desktop.
     XDG_CONFIG_HOME=$config openbox >"$session_dir/openbox.log" 2>&1 &
     helper_pids+=("$!")
     env "${language_environment[@]}" XDG_CONFIG_HOME="$config" \
         XDG_RUNTIME_DIR="$session_dir/runtime" GSETTINGS_BACKEND=memory \
+        SPEECHD_ADDRESS="unix_socket:$socket" \
         orca -u "$prefs" --debug-file="$orca_log" >"$session_dir/orca.log" 2>&1 &
     helper_pids+=("$!")
 }
 
-# The speech server started by Orca leaves its process id in the runtime folder.
-stop_speech_server() {
-    local pid_file=$session_dir/runtime/speech-dispatcher/pid/speech-dispatcher.pid
-    if [[ -s $pid_file ]]; then kill "$(<"$pid_file")" 2>/dev/null || true; fi
-}
 # On a failure, what Orca said goes with the report.
 finish_orca() {
     local status=$?
@@ -56,7 +60,6 @@ finish_orca() {
         print_spoken >&2
         cp "$orca_log" "$shots_dir/" 2>/dev/null || true
     fi
-    stop_speech_server
     end_session
 }
 trap finish_orca EXIT
