@@ -64,15 +64,11 @@ finish_orca() {
 }
 trap finish_orca EXIT
 
-print_spoken() {
-    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: \('.*'\)\( voice=[a-z]*\)\? \?{.*$/    \1/p" "$orca_log"
-}
-
-# What Orca has sent to speech since the last wait, one text a line.
-spoken_since_mark() {
-    tail -n "+$spoken_from" "$orca_log" 2>/dev/null |
-        sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? \?{.*$/\1/p"
-}
+# The texts in the lines of Orca's log read from stdin, one a line.
+spoken_texts() { sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)'\( voice=[a-z]*\)\? \?{.*$/\1/p"; }
+print_spoken() { spoken_texts <"$orca_log" | sed "s/^/    '/; s/$/'/"; }
+# What Orca has sent to speech since the last mark.
+spoken_since_mark() { tail -n "+$spoken_from" "$orca_log" 2>/dev/null | spoken_texts; }
 spoken() { spoken_since_mark | grep -qF -- "$1"; }
 spoken_match() { spoken_since_mark | grep -qE -- "$1"; }
 
