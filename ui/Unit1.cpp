@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
@@ -19,6 +20,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/access_keys.h"
+#include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
 #include "ui/focus_frame.h"
@@ -79,6 +81,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     ui_->Button1->setStyle(buttonStyle);
     ui_->Button2->setStyle(buttonStyle);
     AssignAccessKeys(ui_->MainMenu1->actions());
+    announcer_ = new Announcer(this);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -183,10 +186,40 @@ void TForm1::ShowItems() {
     ShowOddsLine();
 }
 
+void TForm1::QueueNews() {
+    if (!QAccessible::isActive() || newsQueued_) return;
+    newsQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            newsQueued_ = false;
+            TellNews();
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm1::TellNews() {
+    // Under a dialog the news waits: the screen reader first tells the dialog
+    // closing and the focus coming back, and would cut the news short.
+    if (!isActiveWindow()) return;
+    const SpokenTable now = Spoken();
+    announcer_->Say(now.NewsSince(told_));
+    told_ = now;
+    const QString whole = now.Whole();
+    ui_->Button1->setAccessibleDescription(whole);
+    ui_->Button2->setAccessibleDescription(whole);
+}
+
+SpokenTable TForm1::Spoken() const {
+    return SpokenTable::Of(Table().Words(), ui_->Label1->text(), ui_->Label4->text(),
+                           ui_->Label3->text(), ui_->Label8->text(), ui_->Label9->text());
+}
+
 void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
     ui_->centralwidget->GameChanged();
+    QueueNews();
 }
 
 void TForm1::FitLabels() {
@@ -197,6 +230,11 @@ void TForm1::FitLabels() {
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
     // "Computer:" ends next to the computer's points in every language.
     WidenLeftToText(*ui_->Label6);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) QueueNews();
+    QMainWindow::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

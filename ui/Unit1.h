@@ -9,6 +9,7 @@
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
 #include "ui/on_first_use.h"
+#include "ui/table_news.h"
 
 class QColorDialog;
 class QLabel;
@@ -27,6 +28,7 @@ class TNewBox;
 class TRecordsBox;
 class TRubBox;
 class TCardTable;
+class Announcer;
 
 // The dialogs, each built hidden on first use and kept for the whole run.
 struct Dialogs {
@@ -87,6 +89,7 @@ public:
     void IaboutClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -112,6 +115,12 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
+    // A screen reader hears what changed once the command has run and this
+    // window is active again; the buttons carry the whole window, for its
+    // "where am I".
+    void QueueNews();
+    void TellNews();
+    SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
     // "Computer:" when its translation needs more room.
     void FitLabels();
@@ -129,6 +138,9 @@ private:
     CardImages images_;
     Dialogs dialogs_;
     QColorDialog* ColorDialog1 = nullptr;  // made on first use
+    Announcer* announcer_ = nullptr;
+    SpokenTable told_;         // the window as a screen reader was last told it
+    bool newsQueued_ = false;  // a TellNews is queued
     QColor lastPickedColor_ = Qt::black;
     bool oddsShown_ = false;  // the advisor's line, from the Show odds command
     bool terminateRequested_ = false;

@@ -1,6 +1,7 @@
 #include "ui/Unit3.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 
@@ -24,6 +25,12 @@ TPriceBox::TPriceBox(QWidget* parent)
         ui_->setupUi(this);
         SetUpBetBox(*ui_->ComboBox1);
     });
+    // On Linux a screen reader names an editable combo box by the label tied
+    // to it, else by its text ("10 editable combo box"). This dialog shows no
+    // label, so it has one that is never shown.
+    auto* caption = new QLabel(QCoreApplication::translate("BetBox", "Bet"), this);
+    caption->setBuddy(ui_->ComboBox1);
+    caption->hide();
     SetDefaultButton(ui_->BitBtn1, mrOk);
     SetCancelButton(ui_->BitBtn2, mrCancel);
     ui_->ComboBox1->setFocus();

@@ -11,6 +11,9 @@ TNewBox::TNewBox(QWidget* parent)
     SetDefaultButton(ui_->BitBtn1, mrYes);
     SetCancelButton(ui_->BitBtn2, mrNo);
     ui_->BitBtn1->setFocus();
+    // A screen reader reading a dialog leaves out labels of fewer than three
+    // words, so the question is also the dialog's description.
+    setAccessibleDescription(ui_->Label1->text());
 }
 
 TNewBox::~TNewBox() = default;

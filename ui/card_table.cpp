@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "game/game_state.h"
+#include "ui/bevel_accessible.h"
 #include "ui/cards/card_images.h"
 #include "ui/table_accessible.h"
 #include "ui/table_words.h"
@@ -29,6 +30,7 @@ TCardTable::TCardTable(QWidget* parent) : QWidget(parent) {
     // Qt asks the factory only once an assistive tool listens.
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(&TableAccessible::Create);
+        QAccessible::installFactory(&CreateBevelAccessible);
         return true;
     }();
     Q_UNUSED(factoryInstalled);

@@ -9,28 +9,35 @@ namespace kestrune {
 
 TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
                           const QString& oddsLine) {
-    QStringList cards;
+    TableWords words;
     for (std::int32_t card : state.cardSlots) {
-        if (card != EmptySlot) cards << PictureName(card);
+        if (card != EmptySlot) words.cards << PictureName(card);
     }
 
-    TableWords words;
     QStringList sentences;
-    if (cards.isEmpty()) {
+    if (words.cards.isEmpty()) {
         words.name = tr("Table");
         sentences << tr("No cards.");
     } else {
         words.name = items.computersHand ? tr("Computer's hand") : tr("Your hand");
         //: The cards of the hand, e.g. "Cards: nine of diamonds, king of spades."
-        sentences << tr("Cards: %1.").arg(cards.join(tr(", ")));
-        sentences << tr("Points: %1.").arg(state.handTotal);
+        words.cardList = tr("Cards: %1.").arg(Listed(words.cards));
+        sentences << words.cardList;
+        words.points = tr("Points: %1.").arg(state.handTotal);
+        sentences << words.points;
     }
-    if (!oddsLine.isEmpty()) sentences << oddsLine;
+    // The drawn line has no full stop; said, it needs one before the next sentence.
+    if (!oddsLine.isEmpty()) {
+        words.odds = oddsLine.endsWith(QLatin1Char('.')) ? oddsLine : oddsLine + QLatin1Char('.');
+        sentences << words.odds;
+    }
     // The pack shows whatever picture the back index names, or nothing at all.
     const QString pack = PictureName(state.backIndex);
     if (!pack.isEmpty()) sentences << tr("Pack: %1.").arg(pack);
     words.description = sentences.join(QLatin1Char(' '));
     return words;
 }
+
+QString TableWords::Listed(const QStringList& cards) { return cards.join(tr(", ")); }
 
 }  // namespace kestrune

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 namespace kestrune {
 
@@ -11,16 +12,22 @@ struct DisplayItems;
 
 // What a sighted player sees on the table, said in words: whose hand it is
 // (the name), then its cards, its points, the advisor's line when it is shown
-// and the pack's back (the description).
+// and the pack's back (the description). The parts are kept too, for the news.
 struct TableWords {
     Q_DECLARE_TR_FUNCTIONS(TableWords)
 
 public:
     static TableWords Of(const GameState& state, const DisplayItems& items,
                          const QString& oddsLine);
+    // Card names as one list, e.g. "eight of diamonds, jack of spades".
+    static QString Listed(const QStringList& cards);
 
     QString name;
     QString description;
+    QStringList cards;  // each card's name, in the order dealt
+    QString cardList;   // "Cards: eight of diamonds, jack of spades.", or empty
+    QString points;     // "Points: 10.", or empty with no cards
+    QString odds;       // the advisor's line as a sentence, or empty
 };
 
 }  // namespace kestrune

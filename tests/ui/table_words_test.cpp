@@ -39,6 +39,10 @@ TEST(TableWords, SayWhatTheTableShows) {
         {WithCards({21, 50}, 10, 55), false, "Stop wins 40.0%.", "Your hand",
          "Cards: eight of diamonds, jack of spades. Points: 10. Stop wins 40.0%. "
          "Pack: blue sky with white clouds."},
+        // The drawn line has no full stop; said, it ends its sentence.
+        {WithCards({21, 50}, 10, 55), false, "Stop: 40% to win", "Your hand",
+         "Cards: eight of diamonds, jack of spades. Points: 10. Stop: 40% to win. "
+         "Pack: blue sky with white clouds."},
         // The pack shows whatever picture its index names, a face too, or nothing.
         {WithCards({21}, 8, 7), false, "", "Your hand",
          "Cards: eight of diamonds. Points: 8. Pack: seven of clubs."},

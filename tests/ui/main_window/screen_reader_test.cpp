@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QComboBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QTest>
 
 #include "tests/ui/main_window/main_window_fixture.h"
+#include "ui/Unit3.h"
+#include "ui/Unit7.h"
+#include "ui/announcer.h"
 #include "ui/card_table.h"
 
 namespace kestrune {
@@ -78,6 +83,38 @@ TEST_F(ScreenReaderTest, LabelsSayWhatTheyShow) {
         EXPECT_EQ(Spoken(label, QAccessible::Name), shown) << name;
         EXPECT_EQ(Spoken(label, QAccessible::Description), what) << name;
     }
+}
+
+// The news comes from a notification no one sees; the bevels round the labels
+// are passed over, not read as "frame".
+TEST_F(ScreenReaderTest, NewsFromAHiddenNotificationBevelsPassedOver) {
+    auto form = MakeWindow({kEightOfDiamonds, kJackOfSpades});
+    form->show();
+    auto* announcer = form->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    EXPECT_FALSE(announcer->isVisible());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(announcer)->role(),
+              QAccessible::Notification);
+    for (const char* bevel : {"Bevel1", "Bevel2", "Bevel3"})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(Child<QFrame>(*form, bevel))->role(),
+                  QAccessible::Client)
+            << bevel;
+}
+
+// The bet box is named by a label tied to it, as Linux screen readers name a
+// combo box; the play-again question is the dialog's description, as Orca
+// leaves out a label of two words when it reads a dialog.
+TEST_F(ScreenReaderTest, DialogsSayWhatTheyAsk) {
+    TPriceBox betDialog;
+    QAccessibleInterface* betBox =
+        QAccessible::queryAccessibleInterface(betDialog.findChild<QComboBox*>("ComboBox1"));
+    ASSERT_NE(betBox, nullptr);
+    const auto labels = betBox->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "Bet");
+
+    TNewBox playAgain;
+    EXPECT_EQ(Spoken(&playAgain, QAccessible::Description), "Сыграем ещё?");
 }
 
 }  // namespace

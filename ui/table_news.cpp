@@ -1,0 +1,64 @@
+#include "ui/table_news.h"
+
+#include <QStringList>
+
+namespace kestrune {
+
+namespace {
+
+QString Sentence(const QString& text) {
+    return text.isEmpty() ? text : text + QLatin1Char('.');
+}
+
+QString Captioned(const QString& caption, const QString& value) {
+    return Sentence(caption + QLatin1Char(' ') + value);
+}
+
+// The cards dealt into the same hand since `before`; empty when the table
+// holds another hand (or none).
+QStringList CardsAdded(const TableWords& before, const TableWords& now) {
+    if (before.name != now.name || before.cards.isEmpty() ||
+        now.cards.size() <= before.cards.size() ||
+        now.cards.mid(0, before.cards.size()) != before.cards)
+        return {};
+    return now.cards.mid(before.cards.size());
+}
+
+}  // namespace
+
+SpokenTable SpokenTable::Of(TableWords table, const QString& result, const QString& moneyCaption,
+                            const QString& money, const QString& betCaption,
+                            const QString& bet) {
+    return {std::move(table), Sentence(result), Captioned(moneyCaption, money),
+            Captioned(betCaption, bet)};
+}
+
+QString SpokenTable::Whole() const {
+    QStringList sentences{Sentence(table.name), table.description};
+    if (!result.isEmpty()) sentences << result;
+    sentences << money << bet;
+    return sentences.join(QLatin1Char(' '));
+}
+
+QString SpokenTable::NewsSince(const SpokenTable& before) const {
+    QStringList news;
+    if (table.name != before.table.name || table.cards != before.table.cards) {
+        const QStringList added = CardsAdded(before.table, table);
+        if (!added.isEmpty())
+            news << Sentence(TableWords::Listed(added));
+        else if (!table.cards.isEmpty())
+            news << Sentence(table.name) << table.cardList;
+        news << table.points;
+    }
+    if (result != before.result) news << result;
+    // A new bet is told with the money it is set against.
+    if (bet != before.bet)
+        news << bet << money;
+    else if (money != before.money)
+        news << money;
+    if (table.odds != before.table.odds) news << table.odds;
+    news.removeAll(QString());
+    return news.join(QLatin1Char(' '));
+}
+
+}  // namespace kestrune
