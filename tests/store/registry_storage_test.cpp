@@ -2,9 +2,8 @@
 // back here through the registry's own functions. Each test works in a key of
 // its own, deleted afterwards, so that the player's "Software\21" is never
 // touched, and holds the lock file in a temporary folder of its own.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +28,8 @@ protected:
         savedTmp_ = qgetenv("TMP");
         qputenv("TMP", QDir::toNativeSeparators(tempFolder_.path()).toLocal8Bit());
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        keyName_ = QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(test->name());
+        keyName_ =
+            QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(test->name());
         keyPath_ = QString::fromWCharArray(kTestRoot) + u'\\' + keyName_;
     }
     void TearDown() override {
@@ -75,9 +75,9 @@ protected:
         ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Wide(keyPath_).c_str(), 0, nullptr, 0,
                                   KEY_WRITE, nullptr, &key, nullptr),
                   ERROR_SUCCESS);
-        EXPECT_EQ(RegSetValueExW(key, Wide(name).c_str(), 0, type,
-                                 static_cast<const BYTE*>(data), size),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegSetValueExW(key, Wide(name).c_str(), 0, type, static_cast<const BYTE*>(data), size),
+            ERROR_SUCCESS);
         RegCloseKey(key);
     }
 
@@ -122,8 +122,9 @@ TEST(RegistryLocation, IsTheKeyBelowTheCurrentUser) {
 // text, and reads back the same.
 TEST_F(RegistryStorageTest, TextsAreStoredAsThemselvesInRegSzValues) {
     const char* const texts[] = {
-        "100",         "Player", "Вася ёж", "", "  padded  ", "back\\slash", "a/b",
-        "line\nbreak", "x=y",    "%s%n",    "\"quoted\"", "Ann, Bob",   "@Ann",
+        "100",  "Player",        "Вася ёж", "",     "  padded  ", "back\\slash",
+        "a/b",  "line\nbreak",   "x=y",     "%s%n", "\"quoted\"", "Ann, Bob",
+        "@Ann", "@ByteArray(x)",
     };
     SettingsStore store;
     ASSERT_TRUE(store.OpenKey(StorePath(), true));
