@@ -9,11 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 
-#include "store/errors.h"
 #include "store/settings_store.h"
-#include "store/update_lock.h"
+#include "store_error_text.h"
 
 namespace kestrune {
 namespace {
@@ -94,24 +94,6 @@ private:
     QTemporaryDir tempFolder_;
     QByteArray savedTmp_;
 };
-
-std::string WriteError(SettingsStore& store, const QList<NamedText>& values) {
-    try {
-        store.WriteStrings(values);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
-std::string ReadError(const SettingsStore& store, const QString& name) {
-    try {
-        store.ReadString(name);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
-}
 
 // The settings key of the game is the registry key HKEY_CURRENT_USER\Software\21.
 TEST(RegistryLocation, IsTheKeyBelowTheCurrentUser) {
