@@ -10,6 +10,12 @@ wine_run=("${@:3}")  # wine.sh and the prefix: runs a program under Wine
 program=kestrune.exe
 source "$(dirname "$0")/../e2e/x_session.sh"
 
+# Every wait below ends as soon as what it waits for happens, or fails at once
+# if the program ends. Under Wine each step costs several times what it costs
+# natively, and on a loaded 2-core machine a fresh Wine start alone has taken
+# over a minute; so the waits allow this long before giving up.
+patience=180
+
 # Wine's windows carry the program's file name as their class; the process
 # started here is Wine's, so the windows are not found by process id.
 program_windows() { xdotool search --onlyvisible --classname kestrune.exe 2>/dev/null || true; }
@@ -45,30 +51,30 @@ step "start-up under Wine: the name dialog, and the defaults in the registry"
 wine_reg delete 'HKCU\Software\21' /f >/dev/null 2>&1 || true
 "${wine_run[@]}" "" "$exe" >"$session_dir/program.log" 2>&1 &
 app_pid=$!
-timeout 60 xdotool search --sync --onlyvisible --classname kestrune.exe >/dev/null ||
-    fail "no window of the program within 60s"
-await "the name dialog (\"Kestrune\", 262x152)" 30 find_window is_name_dialog
+xdotool search --sync --onlyvisible --classname kestrune.exe >/dev/null &
+window_search=$!
+helper_pids+=("$window_search")
+search_done() { ! kill -0 "$window_search" 2>/dev/null; }
+await "a window of the program mapped" "$patience" search_done
+await "the name dialog (\"Kestrune\", 262x152)" "$patience" find_window is_name_dialog
 name_dialog=$found_window
-await "15 values under HKCU\\Software\\21" 30 values_written
+await "15 values under HKCU\\Software\\21" "$patience" values_written
 screenshot name-dialog
 
 step "Enter keeps the name: the main window and a hand"
 focus_window "$name_dialog"
 xdotool key Return
-await "the name dialog closing" 10 window_gone "$name_dialog"
-await_main_window_wine() {
-    await "the main window (\"Kestrune\", 768 wide)" 30 find_window is_main_window
-    main_window=$found_window
-    read_window "$main_window"
-    menu_height=$((win_height - 440))
-}
-await_main_window_wine
-await "the first two cards on the table" 10 client_area_drawn 20 160 151 96
+await "the name dialog closing" "$patience" window_gone "$name_dialog"
+await "the main window (\"Kestrune\", 768 wide)" "$patience" find_window is_main_window
+main_window=$found_window
+read_window "$main_window"
+menu_height=$((win_height - 440))
+await "the first two cards on the table" "$patience" client_area_drawn 20 160 151 96
 screenshot main-window
 
 step "Stop: the computer plays and the result is shown"
 click_client 444 412
-await "the hand settling (a result shown, Stop disabled)" 20 result_shown
+await "the hand settling (a result shown, Stop disabled)" "$patience" result_shown
 screenshot settled
 # The result label alone, for looking at its face.
 import -window "$main_window" "$session_dir/window.png"
@@ -76,15 +82,18 @@ convert "$session_dir/window.png" -crop "225x45+272+$((22 + menu_height))" +repa
     "$shots_dir/result-label.png"
 
 step "Settings > Card back: two arrow presses and Enter choose the third back"
-choose_menu_item s c
-await "the card-back chooser (\"Settings\", 513x390)" 10 find_window is_chooser
+focus_window "$main_window"
+xdotool key alt+s
+await "the Settings menu opening" "$patience" find_window is_menu
+xdotool key c
+await "the card-back chooser (\"Settings\", 513x390)" "$patience" find_window is_chooser
 chooser=$found_window
 focus_window "$chooser"
 xdotool key Right Right
 screenshot chooser
 xdotool key Return
-await "the chooser closing" 10 window_gone "$chooser"
-await "back = 56 in the registry" 30 registry_holds "back REG_SZ 56"
+await "the chooser closing" "$patience" window_gone "$chooser"
+await "back = 56 in the registry" "$patience" registry_holds "back REG_SZ 56"
 screenshot new-back
 
 step "all 15 values are REG_SZ strings"
@@ -98,5 +107,5 @@ done
 step "closing the main window ends the program"
 focus_window "$main_window"
 xdotool key alt+F4
-await_exit 30 0
+await_exit "$patience" 0
 finish_session
