@@ -1,9 +1,10 @@
 # The whole set-up: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
+WINDOWS_BUILD ?= build-windows
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test windows windows-test bench package clean
 
 all: build
 
@@ -23,6 +24,23 @@ run: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory windows-test
+
+# The Windows program cross-built with MinGW-w64:
+# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip.
+windows:
+	@scripts/install-deps windows
+	scripts/windows-build $(WINDOWS_BUILD)
+
+# Its tests under Wine, when Qt for MinGW is in the cache (.ci/run puts it there).
+windows-test:
+	@if scripts/windows-qt >/dev/null; then \
+	  $(MAKE) --no-print-directory windows && \
+	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
+	else \
+	  echo "Windows tests under Wine skipped: no Qt for MinGW in the cache;" \
+	    "'make windows' or 'scripts/windows-qt unpack .ci/qt-6.4.2-mingw-w64-x86_64.tar.xz' puts it there."; \
+	fi
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
 bench: configure

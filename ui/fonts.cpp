@@ -22,12 +22,16 @@ struct StandIn {
 };
 
 // Liberation Serif and Sans share the metrics of Times New Roman and Arial;
-// Z003 (URW) is a chancery hand like Monotype Corsiva.
+// Z003 (URW) is a chancery hand like Monotype Corsiva. Windows comes without
+// Corsiva (Office brings it) and without Z003, but with Palatino Linotype, whose
+// italic is a calligraphic hand by the same designer; the first one installed
+// of a family's stand-ins draws it.
 constexpr StandIn kStandIns[] = {
     {"Times New Roman", "Liberation Serif"},
     {"Arial", "Liberation Sans"},
     {"MS Sans Serif", "Liberation Sans"},
     {"Monotype Corsiva", "Z003"},
+    {"Monotype Corsiva", "Palatino Linotype"},
 };
 
 // The family that draws `family` here: itself where the system has it, else

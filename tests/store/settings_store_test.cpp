@@ -12,6 +12,7 @@
 #include "file_size_limit.h"
 #include "store/errors.h"
 #include "store/stored_values.h"
+#include "store_error_text.h"
 #include "store_fixture.h"
 #include "store_log_capture.h"
 
@@ -20,22 +21,8 @@ namespace {
 
 using SettingsStoreTest = StoreTest;
 
-std::string ReadError(const SettingsStore& store, const QString& name) {
-    try {
-        store.ReadString(name);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
-}
-
 std::string WriteError(SettingsStore& store, const QString& name, const QString& text) {
-    try {
-        store.WriteString(name, text);
-    } catch (const StoreError& error) {
-        return error.what();
-    }
-    return "no error";
+    return kestrune::WriteError(store, {{name, text}});
 }
 
 // The key is a QSettings group in kestrune/kestrune.ini under XDG_CONFIG_HOME.

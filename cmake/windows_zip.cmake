@@ -1,0 +1,21 @@
+# `windows_zip`: the Windows program as it is handed out, in
+# kestrune-<version>-windows-<processor>.zip in the build folder (see
+# scripts/windows-zip for what goes in; `make windows` builds it).
+get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
+set(languages)
+foreach(ts IN LISTS KESTRUNE_TS_FILES)
+  string(REGEX REPLACE "^.*kestrune_(.*)\\.ts$" "\\1" language "${ts}")
+  list(APPEND languages ${language})
+endforeach()
+list(JOIN languages " " languages)
+set(KESTRUNE_WINDOWS_ZIP
+    ${PROJECT_BINARY_DIR}/kestrune-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}.zip
+    CACHE INTERNAL "The zip of the Windows program")
+add_custom_command(
+  OUTPUT ${KESTRUNE_WINDOWS_ZIP}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-zip $<TARGET_FILE:kestrune> ${qt_prefix}
+          ${QT_HOST_PATH}/share/qt6/translations "${languages}" ${KESTRUNE_WINDOWS_ZIP}
+  DEPENDS kestrune ${PROJECT_SOURCE_DIR}/scripts/windows-zip
+  COMMENT "Packing ${KESTRUNE_WINDOWS_ZIP}"
+  VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${KESTRUNE_WINDOWS_ZIP})
