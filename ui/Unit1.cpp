@@ -22,6 +22,7 @@
 #include "ui/access_keys.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
+#include "ui/fixed_size.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
@@ -65,6 +66,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
                    Qt::WindowCloseButtonHint);
     setWindowIcon(WindowIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSizeWhenMaximized(*this);
     move(kWindowPosition);
     SetTableColor(kBuiltInTable);
     SetTextColor(kBuiltInText);
