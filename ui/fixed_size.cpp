@@ -2,7 +2,7 @@
 
 #include <QEvent>
 #include <QLayout>
-#include <QResizeEvent>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -18,13 +18,14 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != &window_) return false;
-        if (event->type() == QEvent::Show && !watching_ && window_.windowHandle() != nullptr) {
-            connect(window_.windowHandle(), &QWindow::windowStateChanged, this,
-                    &FixedSizeKeeper::StateChanged);
-            watching_ = true;
-        } else if (event->type() == QEvent::Resize && released_) {
-            Resized(static_cast<QResizeEvent*>(event)->size());
+        if (watched == &window_ && event->type() == QEvent::Show && handle_ == nullptr) {
+            handle_ = window_.windowHandle();
+            if (handle_ == nullptr) return false;
+            handle_->installEventFilter(this);
+            connect(handle_, &QWindow::windowStateChanged, this, &FixedSizeKeeper::AskedFor);
+        } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
+            // Only the window system sends this: the state it has put the window in.
+            Given(handle_->windowStates());
         }
         return false;
     }
@@ -34,9 +35,8 @@ private:
 
     // Asked for by the title bar, before the window system has answered:
     // from here on the window takes the size it is given.
-    void StateChanged(Qt::WindowState state) {
+    void AskedFor(Qt::WindowState state) {
         if (!(state & kWholeScreen) || released_) return;
-        ownSize_ = window_.size();
         ownMaximum_ = window_.maximumSize();
         if (QLayout* layout = window_.layout()) {
             ownConstraint_ = layout->sizeConstraint();
@@ -46,29 +46,24 @@ private:
         released_ = true;
     }
 
-    void Resized(QSize size) {
-        if (size != ownSize_) {
-            // The window system has made it large: ask for it back, once the
-            // resize is done.
+    void Given(Qt::WindowStates states) {
+        if (!released_) return;
+        if (states & kWholeScreen) {
+            // Made large: ask for the window back, once the resize is done.
             QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (QWindow* handle = window_.windowHandle())
-                        handle->setWindowStates(handle->windowStates() & ~kWholeScreen);
-                },
+                this, [this] { handle_->setWindowStates(handle_->windowStates() & ~kWholeScreen); },
                 Qt::QueuedConnection);
             return;
         }
-        // Back at its own size: fixed again.
+        // Restored to its own size: fixed again.
         released_ = false;
         window_.setMaximumSize(ownMaximum_);
         if (QLayout* layout = window_.layout()) layout->setSizeConstraint(ownConstraint_);
     }
 
     QWidget& window_;
-    bool watching_ = false;
+    QPointer<QWindow> handle_;
     bool released_ = false;  // the size is not fixed now
-    QSize ownSize_;
     QSize ownMaximum_;
     QLayout::SizeConstraint ownConstraint_ = QLayout::SetDefaultConstraint;
 };

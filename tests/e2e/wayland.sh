@@ -78,13 +78,14 @@ program_views() {
         }'
 }
 
-# Finds the window whose title and size (the client size plus Qt's border of
-# 3 pixels and title bar of 30) are given, into view_x, view_y, view_width,
-# view_height and view_surface.
+# Finds the window of the given title and width whose height is `height`, or
+# from `height` to `highest`, into view_x, view_y, view_width, view_height and
+# view_surface. The size is the client size with Qt's border of 3 pixels and
+# title bar of 30.
 find_view() {
-    local title=$1 width=$2 height=$3 x y w h surface name
+    local title=$1 width=$2 lowest=$3 highest=${4:-$3} x y w h surface name
     while read -r x y w h surface name; do
-        if [[ $name == "$title" && $w == "$width" && $h == "$height" ]]; then
+        if [[ $name == "$title" && $w == "$width" ]] && ((h >= lowest && h <= highest)); then
             view_x=$x view_y=$y view_width=$w view_height=$h view_surface=$surface
             return 0
         fi
@@ -92,18 +93,8 @@ find_view() {
     return 1
 }
 
-# The menu bar's height is only known once the main window is up: find it by
-# the client width, then read the height.
-find_main_window() {
-    local x y w h surface name
-    while read -r x y w h surface name; do
-        if [[ $name == Kestrune && $w == 774 && $h -gt 473 && $h -lt 533 ]]; then
-            view_x=$x view_y=$y view_width=$w view_height=$h view_surface=$surface
-            return 0
-        fi
-    done < <(program_views)
-    return 1
-}
+# The main window's height depends on the menu bar's.
+find_main_window() { find_view Kestrune 774 474 532; }
 
 # The Wayland client the program is, as the protocol log names it.
 program_client() {
@@ -123,6 +114,14 @@ requests_seen() {
 }
 more_requests() { (($(requests_seen "$1") > $2)); }
 
+# The menu last asked for is on the screen: Weston placed it and did not
+# dismiss it at once.
+menu_open() {
+    grep "client $(program_client) " "$proto_log" |
+        awk '/get_popup\(/ { since = ""; asked = 1 } asked { since = since $0 "\n" }
+             END { exit !(since ~ /xdg_popup@[0-9]+\.configure\(/ && since !~ /popup_done/) }'
+}
+
 # x_session.sh reads the client area from an X window; here it is read from the
 # screen, below Qt's title bar and the menu bar.
 client_area_property() {
@@ -132,8 +131,33 @@ client_area_property() {
             -colorspace Gray -format "$1" info:
 }
 click_client() {
-    xdotool mousemove $((client_x + $1)) $((client_y + $2)) click 1
-    xdotool mousemove 5 600  # off the window, so no button shows as hovered
+    point_at $((client_x + $1)) $((client_y + $2)) "$main_x" "$main_y"
+    xdotool click 1 mousemove 5 600  # then off the window, so no button shows as hovered
+}
+
+# Weston told the program that the pointer is at x, y of one of its windows.
+pointer_reported() {
+    grep "client $(program_client) ev wl_pointer@[0-9]*\.\(enter\|motion\)(" "$proto_log" |
+        tail -n 1 | grep -q ", $1.000000, $2.000000)\$"
+}
+
+# Moves the mouse to x, y of the screen, over the window whose top-left corner
+# is at the last two, and waits until Weston has told the program. Weston's X11
+# backend now and then misses the X server's report of a move (the click that
+# follows then lands where the pointer was): the move is made again.
+point_at() {
+    local x=$1 y=$2 deadline
+    for _ in 1 2 3 4; do
+        xdotool mousemove $((x + 1)) "$y" mousemove "$x" "$y"
+        deadline=$(($(now_micros) + 5 * 1000000))
+        until pointer_reported $((x - $3)) $((y - $4)); do
+            program_running || fail "the program ended"
+            (($(now_micros) < deadline)) || continue 2
+            sleep 0.05
+        done
+        return 0
+    done
+    fail "Weston did not report the pointer at $x,$y to the program"
 }
 
 await_main_window() {
@@ -165,7 +189,8 @@ maximize_and_come_back() {
     local maximized restored
     maximized=$(requests_seen set_maximized)
     restored=$(requests_seen unset_maximized)
-    xdotool mousemove $((view_x + view_width - 40)) $((view_y + 15)) click 1
+    point_at $((view_x + view_width - 40)) $((view_y + 15)) "$view_x" "$view_y"
+    xdotool click 1
     await "the program asking to maximize $what (set_maximized)" 20 \
         more_requests set_maximized "$maximized"
     pass_mouse_over
@@ -212,11 +237,12 @@ await "the new hand's two cards" 20 two_cards_dealt
 screenshot next-hand
 
 step "About from the Help menu, maximized from its title bar"
-xdotool mousemove $((client_x + 600)) $((client_y + 300)) click 1  # the table: focus, nothing else
-xdotool key alt+h
-await "the Help menu" 20 grep -q "client $(program_client) rq xdg_surface@[0-9]*\.get_popup(" \
-    "$proto_log"
-xdotool key a
+click_client 600 300  # the table: focus, nothing else
+# Weston opens a menu only while the key that opened it is its latest input:
+# the keys are let go once it is open.
+xdotool keydown alt keydown h
+await "the Help menu" 20 menu_open
+xdotool keyup h keyup alt key a
 await "the about box (\"About\", 373x214 with Qt's border)" 20 find_view About 373 214
 about_surface=$view_surface
 screenshot about
