@@ -25,8 +25,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KESTRUNE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binary does not link but needs: Qt's X11 platform plugin to open a
 # window at all, and the fonts the table's fonts are mapped to (ui/fonts.cpp).
+# Qt's Wayland platform plugin lets the game run natively in a Wayland session
+# (without it Qt falls back to Xwayland, or finds no display at all).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-urw-base35, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "fonts-liberation, fonts-urw-base35, qt6-translations-l10n, qt6-wayland")
 # md5sums and the other control files get the modes Debian asks for.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

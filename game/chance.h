@@ -1,12 +1,15 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <stdexcept>
+
+#include "game/uint128.h"
 
 namespace kestrune {
 
-// 128 bits hold every numerator of a Chance (see below); a GCC and Clang extension.
-__extension__ typedef unsigned __int128 ChanceNumber;
+// 128 bits hold every numerator of a Chance (see below).
+using ChanceNumber = UInt128;
 
 // The chance of something in a hand, held exactly as a whole number of 13^-19ths.
 //
@@ -38,9 +41,13 @@ public:
     }
 
     constexpr ChanceNumber Numerator() const { return numerator_; }
-    // Rounded, for display only.
+    // Rounded, for display only. The quotient is worked out in whole numbers, to
+    // 56 bits, so that a certain chance is exactly 1 and none is above it however
+    // the floating-point unit rounds (x87 keeps 64 bits where a double has 53).
     constexpr double Value() const {
-        return static_cast<double>(numerator_) / static_cast<double>(kDenominator);
+        constexpr int kBits = 56;  // the numerator, below 2^71, shifted stays below 2^128
+        const std::uint64_t scaled = ((numerator_ << kBits) / kDenominator).Low();
+        return static_cast<double>(scaled) / static_cast<double>(std::uint64_t{1} << kBits);
     }
 
     // Both of two events that cannot happen together.
@@ -50,9 +57,10 @@ public:
     // This, and then a draw of one of `ranks` of the 13 ranks.
     constexpr Chance ThenOneOf(int ranks) const {
         if (ranks < 0 || ranks > 13) throw std::domain_error("not a number of ranks");
-        const ChanceNumber thirteenths = numerator_ * static_cast<ChanceNumber>(ranks);
-        if (thirteenths % 13 != 0) throw std::domain_error("more draws than 13^-19 can hold");
-        return Chance(thirteenths / 13);
+        const auto [draw, rest] =
+            ChanceNumber::Divide(numerator_ * static_cast<std::uint64_t>(ranks), 13);
+        if (rest != 0) throw std::domain_error("more draws than 13^-19 can hold");
+        return Chance(draw);
     }
     constexpr Chance Complement() const { return Chance(kDenominator - numerator_); }
 

@@ -23,6 +23,7 @@
 #include "ui/announcer.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
+#include "ui/fixed_size.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
                    Qt::WindowCloseButtonHint);
     setWindowIcon(WindowIcon());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSizeWhenMaximized(*this);
     move(kWindowPosition);
     SetTableColor(kBuiltInTable);
     SetTextColor(kBuiltInText);

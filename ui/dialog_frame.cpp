@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/fixed_size.h"
 #include "ui/fonts.h"
 
 namespace kestrune {
@@ -65,6 +66,7 @@ TDialog::TDialog(QPoint screenPosition, QSize clientSize, QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(clientSize);
+    KeepFixedSizeWhenMaximized(*this);
     setModal(true);
     move(screenPosition_);  // the frame's top-left corner, as for the main window
 

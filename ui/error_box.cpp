@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "store/errors.h"
+#include "ui/fixed_size.h"
 
 namespace kestrune {
 
@@ -24,6 +25,7 @@ void ShowException(const std::exception& error, QWidget* parent) {
                     ErrorBoxText(ErrorMessage(error)), QMessageBox::Ok, parent);
     // The message can carry a stored text, which is shown as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
+    KeepFixedSizeWhenMaximized(box);  // a message box has a fixed size too
     box.exec();
 }
 

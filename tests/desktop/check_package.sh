@@ -61,6 +61,10 @@ for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
 done
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fail "Section is not games"
+# The Wayland platform plugin, for a native window in a Wayland session.
+recommends=$(dpkg-deb --field "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -q "\bqt6-wayland\b" <<<"$recommends" || fail "Recommends lacks qt6-wayland"
 
 # The launcher's icon is installed under the name it gives.
 dpkg-deb -x "$deb" "$work/extracted"

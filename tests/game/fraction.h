@@ -4,9 +4,22 @@
 #include <string>
 #include <utility>
 
+#include "game/uint128.h"
+
 namespace kestrune::testing {
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = UInt128;
+
+// In decimal digits.
+inline std::string DecimalText(Wide n) {
+    std::string text;
+    do {
+        const auto [rest, digit] = Wide::Divide(n, 10);
+        text.insert(text.begin(), static_cast<char>('0' + digit.Low()));
+        n = rest;
+    } while (n != 0);
+    return text;
+}
 
 // An exact fraction between 0 and a few, always in lowest terms, for the tests'
 // own sums. Every step checks for overflow instead of wrapping round.
@@ -35,33 +48,24 @@ public:
         return Times(num_, common / den_) < Times(other.num_, common / other.den_);
     }
 
-    std::string Text() const { return Digits(num_) + "/" + Digits(den_); }
+    std::string Text() const { return DecimalText(num_) + "/" + DecimalText(den_); }
 
 private:
     static Wide Times(Wide a, Wide b) {
-        Wide product;
-        if (__builtin_mul_overflow(a, b, &product)) throw std::overflow_error("fraction product");
+        const Wide product = a * b;
+        if (a != 0 && product / a != b) throw std::overflow_error("fraction product");
         return product;
     }
     static Wide Add(Wide a, Wide b) {
-        Wide sum;
-        if (__builtin_add_overflow(a, b, &sum)) throw std::overflow_error("fraction sum");
+        const Wide sum = a + b;
+        if (sum < a) throw std::overflow_error("fraction sum");
         return sum;
     }
-    // std::gcd does not take __int128 in strict C++.
     static Wide Gcd(Wide a, Wide b) {
         while (b != 0) a = std::exchange(b, a % b);
         return a;
     }
     static Wide Lcm(Wide a, Wide b) { return Times(a / Gcd(a, b), b); }
-    static std::string Digits(Wide n) {
-        std::string text;
-        do {
-            text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-            n /= 10;
-        } while (n != 0);
-        return text;
-    }
 
     Wide num_ = 0;
     Wide den_ = 1;

@@ -101,8 +101,8 @@ TEST(OddsExact, FirstCardAndTheDealMatchTheGame) {
     EXPECT_EQ(Exact(WinFromDeal()).Text(), fromDeal.Text());
     EXPECT_EQ(Exact(OddsFor(0, 0).winWithBestPlay).Text(), fromDeal.Text());
     EXPECT_EQ(OddsFor(0, 0).best, BestMove::Draw);
-    const double edge = 1.0 - 2.0 * (static_cast<double>(fromDeal.Numerator()) /
-                                     static_cast<double>(fromDeal.Denominator()));
+    const double edge = 1.0 - 2.0 * (fromDeal.Numerator().ToDouble() /
+                                     fromDeal.Denominator().ToDouble());
     EXPECT_NEAR(HouseEdge(), edge, 1e-15);
 }
 
