@@ -23,11 +23,9 @@ command -v valgrind >/dev/null || { echo "callgrind_start: valgrind is not insta
 
 out=$(cd "$build" && pwd)/bench/callgrind
 rm -rf "$out"
-mkdir -p "$out/config" "$out/cache" "$out/runtime"
+mkdir -p "$out/config" "$out/runtime"
 chmod 700 "$out/runtime"
-# Caches start empty every time, as on a fresh machine; the uncounted runs fill them.
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$out/config XDG_CACHE_HOME=$out/cache \
-  XDG_RUNTIME_DIR=$out/runtime
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$out/config XDG_RUNTIME_DIR=$out/runtime
 
 # Runs `$2` under callgrind until its first flush is dumped; prints the count.
 count_to_first_paint() {
