@@ -1,6 +1,7 @@
 # The whole set-up: `make run` and `make test`. Both install what is missing first.
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
+BENCH_BUILD ?= $(BUILD)-bench
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
@@ -43,14 +44,15 @@ windows-test:
 	fi
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
-bench: configure
-	cmake -S . -B $(BUILD) -DKESTRUNE_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS)
-	bench/run_bench.sh $(BUILD)
+# Built in a folder of its own, so that $(BUILD) never builds the benchmarks.
+bench: deps
+	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DKESTRUNE_BENCH=ON -DBUILD_TESTING=OFF
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	bench/run_bench.sh $(BENCH_BUILD)
 
 # The Debian package, $(BUILD)/kestrune_<version>_<arch>.deb (CPack).
 package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

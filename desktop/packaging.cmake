@@ -1,6 +1,6 @@
-# `make package`: a Debian package of exactly what `cmake --install` puts
-# under /usr, with its dependencies worked out from the binary by
-# dpkg-shlibdeps.
+# `make package`: a Debian package of what `cmake --install` puts under /usr
+# plus the Debian-only files (the install component "debian"), with its
+# dependencies worked out from the binary by dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kestrune)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,6 +17,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
+# One package of every install component, the Debian-only ones included
+# (a plain install skips those).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${KESTRUNE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

@@ -3,6 +3,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
+#include "ui/focus_log.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
 #include "ui/translations.h"
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows to the launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.kestrune.Kestrune"));
     QApplication::setWindowIcon(kestrune::ProgramIcon());
+    kestrune::LogFocusChanges();
     kestrune::InstallTranslations();
     kestrune::InstallFontStandIns();
     try {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a temporary folder and checks it: lintian
 # reports no error or warning, the package holds exactly what `cmake --install`
-# puts under /usr, its dependencies were computed, and the menu entry's icon is
-# in it. Usage: check_package.sh <build dir> <application id>
+# puts under /usr plus the Debian-only files (which that install leaves out),
+# its dependencies were computed, and the menu entry's icon is in it.
+# Usage: check_package.sh <build dir> <application id>
 set -euo pipefail
 
 build_dir=$1
@@ -45,14 +46,23 @@ lintian --display-info --fail-on error,warning "$deb" || lintian_status=$?
 echo "--- lintian exit status $lintian_status"
 ((lintian_status == 0)) || fail "lintian reported errors or warnings"
 
-# Contents: the same files and links as an install under /usr.
+# Contents: the files and links of an install under /usr, plus the files only
+# a Debian package carries, which a plain install leaves out.
+debian_only=(/usr/share/doc/kestrune/changelog.gz /usr/share/doc/kestrune/copyright
+    /usr/share/lintian/overrides/kestrune)
 DESTDIR="$work/installed" cmake --install "$build_dir" --prefix /usr >/dev/null
 (cd "$work/installed" && find . ! -type d | sed 's|^\./|/|' | sort) >"$work/installed.list"
+for file in "${debian_only[@]}"; do
+    if grep -qxF "$file" "$work/installed.list"; then
+        fail "a plain install puts the Debian-only $file on the system"
+    fi
+done
+printf '%s\n' "${debian_only[@]}" | sort -m - "$work/installed.list" >"$work/expected.list"
 dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|' | sort >"$work/package.list"
-if ! diff -u "$work/installed.list" "$work/package.list"; then
-    fail "package contents differ from the installed files (- installed, + package)"
+if ! diff -u "$work/expected.list" "$work/package.list"; then
+    fail "package contents differ from the install plus the Debian-only files (- expected, + package)"
 fi
-echo "contents: $(wc -l <"$work/package.list") files, the same as the install"
+echo "contents: $(wc -l <"$work/package.list") files, the install's and ${#debian_only[@]} Debian-only"
 
 # Dependencies come from dpkg-shlibdeps, so the Qt and C libraries are named.
 depends=$(dpkg-deb --field "$deb" Depends)

@@ -54,8 +54,7 @@ await "the hand settling (a result shown, Stop disabled)" 10 hand_settled
 screenshot settled
 
 step "Finish game records 101\$, then shows High scores"
-focus_window "$main_window"
-xdotool key "alt+$finish_game_key"
+menu_bar_command "$finish_game_key"
 await "the High scores dialog (\"$high_scores_caption\", 506x382 at 281,223)" 10 \
     find_window is_high_scores
 high_scores=$found_window

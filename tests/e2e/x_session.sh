@@ -6,6 +6,12 @@
 # No window manager runs, so windows sit where the program puts them and a
 # window gets the keyboard only when it is given the focus, as a window manager
 # would on a click (focus_window).
+#
+# Keys are pressed only once the program has taken the focus in (the handshake
+# in focus_window): Qt matches a key's shortcuts the moment it reads the key,
+# ahead of a focus change read just before it. On a busy machine the two are
+# read together, and an access key then opens its menu in a window that is
+# activated only afterwards, which closes the menu again.
 
 set -euo pipefail
 : "${program:?}" "${shots_dir:?}"
@@ -153,6 +159,7 @@ start_program() {
             LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}")
     fi
     "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_RUNTIME_DIR="$session_dir/runtime" \
+        QT_LOGGING_RULES="kestrune.focus.debug=true" \
         "${language_environment[@]}" "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
     app_pid=$!
 }
@@ -239,7 +246,17 @@ is_error_box() {
 
 window_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
 
-focus_window() { xdotool windowfocus --sync "$1"; }
+# The window the program last said has the keyboard ("kestrune.focus" log) is $1.
+program_focus_in() {
+    [[ $(grep -o 'kestrune\.focus: focus window [0-9]*' "$session_dir/program.log" | tail -n 1) == \
+        "kestrune.focus: focus window $1" ]]
+}
+
+# Gives a window the keyboard and waits until the program has taken that in.
+focus_window() {
+    xdotool windowfocus --sync "$1"
+    await "the program taking the keyboard focus into window $1" 10 program_focus_in "$1"
+}
 
 # --- the main window's client area ---------------------------------------------
 
@@ -290,20 +307,33 @@ answer_name_dialog() {
     xdotool key Return
 }
 
-# Opens a menu of the menu bar by its access key and picks an item by its key.
-choose_menu_item() {
+# Presses Alt+letter in the main window with Alt already down before the window
+# has the keyboard, so that the program gets the letter with Alt held but no
+# Alt press of its own. Pressed as one chord, Alt and the letter are read
+# together on a busy machine, and Qt handles the letter as a shortcut at once,
+# ahead of the Alt press: a menu opens, and the Alt press handled after it
+# closes the menu again (or, after a command, leaves the menu bar in keyboard
+# mode). With the focus nowhere, the Alt press goes to no window.
+alt_chord_in_main_window() {
+    xdotool windowfocus 0
+    xdotool keydown alt
     focus_window "$main_window"
-    xdotool key "alt+$1"
+    xdotool key "$1"
+    xdotool keyup alt
+}
+
+# Opens a menu of the menu bar by its access key and picks an item by its key
+# once the open menu has the keyboard.
+choose_menu_item() {
+    alt_chord_in_main_window "$1"
     await "the menu opening on Alt+$1" 10 find_window is_menu
+    await "the open menu taking the keyboard" 10 program_focus_in "$found_window"
     xdotool key "$2"
 }
 
 # Runs a command of the menu bar itself, one without a menu (Bet, Finish game),
 # by its access letter.
-menu_bar_command() {
-    focus_window "$main_window"
-    xdotool key "alt+$1"
-}
+menu_bar_command() { alt_chord_in_main_window "$1"; }
 
 # --- the settings file -----------------------------------------------------------
 

@@ -41,15 +41,24 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
 void ModalScript::Answer(QDialog& dialog) {
     const QString shownClass = DialogClass(dialog);
     if (steps_.empty() || steps_.front().dialogClass != shownClass) {
-        faults_ << QStringLiteral("%1 was shown out of turn").arg(shownClass);
-        gaveUp_ = true;
-        dialog.reject();
+        GiveUp(dialog, QStringLiteral("%1 was shown out of turn").arg(shownClass));
         return;
     }
     // Taken off before it runs: the step may open the next dialog itself.
     const Step act = std::move(steps_.front().act);
     steps_.pop_front();
-    act(dialog);
+    try {
+        act(dialog);
+    } catch (const std::exception& error) {
+        // It must not reach Qt's event loop, which cannot pass it on.
+        GiveUp(dialog, QStringLiteral("%1: %2").arg(shownClass, QString::fromUtf8(error.what())));
+    }
+}
+
+void ModalScript::GiveUp(QDialog& dialog, const QString& fault) {
+    faults_ << fault;
+    gaveUp_ = true;
+    dialog.reject();
 }
 
 void ExpectAllAnswered(const ModalScript& script) {

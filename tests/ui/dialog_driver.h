@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 class QDialog;
 class QLineEdit;
@@ -17,8 +19,9 @@ namespace kestrune::testing {
 
 // Each step names the dialog it expects by class ("TNameBox", "QMessageBox")
 // and acts on it from inside its modal loop. A dialog shown out of turn or
-// after the last step is a fault: it is noted and closed, and GaveUp() turns
-// true so that a loop which would show its dialog again can be ended.
+// after the last step is a fault, and so is a step that throws (a missing
+// child): the dialog is closed, and GaveUp() turns true so that a loop which
+// would show its dialog again can be ended.
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QDialog&)>;
@@ -37,6 +40,7 @@ protected:
 
 private:
     void Answer(QDialog& dialog);
+    void GiveUp(QDialog& dialog, const QString& fault);
 
     struct Expected {
         QString dialogClass;
@@ -51,11 +55,24 @@ private:
 // or a step that never ran.
 void ExpectAllAnswered(const ModalScript& script);
 
-// The child of `parent` with this object name; a test failure if it is missing.
+// What Child() throws when the child is not there: callers use the child at
+// once, so the test must stop there instead of crashing on a null pointer.
+// GoogleTest reports it as a failure of the test body, and ModalScript as a
+// fault of the step it ends.
+class MissingChild : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The child of `parent` with this object name and class; throws MissingChild
+// if there is none.
 template <typename T>
 T* Child(const QObject& parent, const char* name) {
     T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << "no child named " << name;
+    if (child == nullptr) {
+        throw MissingChild(std::string("no ") + T::staticMetaObject.className() + " named " +
+                           name);
+    }
     return child;
 }
 
