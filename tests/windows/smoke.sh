@@ -20,6 +20,12 @@ patience=180
 # started here is Wine's, so the windows are not found by process id.
 program_windows() { xdotool search --onlyvisible --classname kestrune.exe 2>/dev/null || true; }
 
+# The focus handshake of the Linux tests reads the program's own focus log,
+# which a Windows program writes to the debugger, not to its output; and its
+# window ids are not X's. Here the X server's word that the window has the
+# focus is the handshake.
+focus_window() { xdotool windowfocus --sync "$1"; }
+
 wine_reg() { "${wine_run[@]}" "" reg "$@"; }
 
 # The values under HKEY_CURRENT_USER\Software\21 as "name type text" lines, sorted.
