@@ -105,13 +105,67 @@ await() {
 display_reported() { [[ -f $session_dir/display ]] && read -r _ <"$session_dir/display"; }
 
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
         3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
     xvfb_pid=$!
     await "Xvfb reporting its display" 20 display_reported
     DISPLAY=":$(<"$session_dir/display")"
     export DISPLAY
     echo "  Xvfb on display $DISPLAY"
+    # -noreset: the server would reset its keymap when its last client leaves.
+    add_to_keymap "$game_key" "$restart_key" "$high_scores_key" "$exit_key" "$finish_game_key"
+}
+
+# Gives each keysym the X server's keymap lacks a spare keycode of its own, at
+# the first level, for the whole session. xdotool presses a keysym missing from
+# the keymap by binding it to a spare keycode only for the moment of the press:
+# a busy program reads the key after the keycode was unbound and gets no letter
+# (Qt matches shortcuts by keysym). A keysym found in the keymap is pressed
+# with its own keycode, and the mapping never changes under the program.
+add_to_keymap() {
+    local keymap=$session_dir/keymap.xkb
+    xkbcomp -xkb "$DISPLAY" "$keymap" 2>/dev/null || fail "could not read the X keymap"
+    # Two passes: the first notes the keycode names, the keys bound and the
+    # keysyms present; the second copies the keymap and puts the missing
+    # keysyms on unbound keycodes at the end of xkb_symbols.
+    awk -v wanted="$*" '
+        function note_line() {
+            if (section == "xkb_keycodes" && $0 ~ /^ *<[^>]+> = [0-9]+;/) {
+                names[++name_count] = substr($1, 2, length($1) - 2)
+            }
+            if (section == "xkb_symbols" && $1 == "key") bound[substr($2, 2, length($2) - 2)] = 1
+            # The keysyms of a key are the last [ ... ] of a line.
+            if (section == "xkb_symbols" && match($0, /\[[^][]*\][^][]*$/)) {
+                split(substr($0, RSTART + 1), keysyms, /[],; ]+/)
+                for (i in keysyms) present[keysyms[i]] = 1
+            }
+        }
+        function add_missing(   count, k, spare) {
+            count = split(wanted, wanted_keysyms, " ")
+            spare = 1
+            for (k = 1; k <= count; k++) {
+                if (wanted_keysyms[k] in present) continue
+                while (spare <= name_count && names[spare] in bound) spare++
+                if (spare > name_count) exit 1
+                printf "    key <%s> { [ %s ] };\n", names[spare], wanted_keysyms[k]
+                bound[names[spare]] = 1
+                present[wanted_keysyms[k]] = 1
+            }
+        }
+        /^xkb_/ { section = $1 }
+        FNR == NR { note_line() }
+        /^};/ {
+            if (FNR != NR && section == "xkb_symbols") add_missing()
+            section = ""
+        }
+        FNR != NR { print }
+    ' "$keymap" "$keymap" >"$keymap.new" || fail "could not add $* to the X keymap"
+    xkbcomp "$keymap.new" "$DISPLAY" 2>/dev/null || fail "could not load the X keymap"
+    local loaded keysym
+    loaded=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null)
+    for keysym in "$@"; do
+        grep -qw -- "$keysym" <<<"$loaded" || fail "the X keymap has no $keysym after loading it"
+    done
 }
 
 # Put before every Qt program a test starts, so that it shows on the X server
@@ -127,7 +181,7 @@ on_x_server=(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
 deal_second=
 
 # The language the program speaks, whatever the caller's: English unless a
-# test chooses Russian ("use_language ru") before start_program. It sets the
+# test chooses Russian ("use_language ru") before start_x_server. It sets the
 # program's LANG, LC_ALL and LANGUAGE, and the captions and menu access keys
 # (xdotool key names) the helpers look for.
 # shellcheck disable=SC2034  # the keys are used by the tests that source this file
