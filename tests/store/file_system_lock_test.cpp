@@ -26,7 +26,7 @@ protected:
         setup.environment = {"LD_PRELOAD=" LOCK_SHIM, "KESTRUNE_SHIM_FLOCK=" + flockMode};
         if (readOnlyLockFile) {
             setup.environment.push_back("KESTRUNE_SHIM_READ_ONLY=" +
-                                        key_storage::LockFilePath().toStdString());
+                                        key_storage::LockName().toStdString());
         }
         QTemporaryFile errors;
         EXPECT_TRUE(errors.open());
