@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "file_state.h"
 #include "store/errors.h"
 #include "store/settings_loader.h"
 #include "store/settings_store.h"
@@ -38,12 +39,6 @@ TEST_F(AtomicWriteTest, WriteReplacesTheFileByRename) {
     EXPECT_NE(Inode(IniPath()), oldInode);
     EXPECT_EQ(oldFile.readAll(), before);
     EXPECT_GT(ReadIniFile().size(), 100000);
-}
-
-// Everything in a folder, hidden files included.
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
 }
 
 // A writer killed in the middle of a write leaves the old file whole and no part of the new
