@@ -90,7 +90,8 @@ std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
     const QString prefix = GroupPrefix(keyPath);
     KeySnapshot snapshot;
     snapshot.exists = keyPath.isEmpty();
-    for (auto it = all->lowerBound(prefix); it != all->cend() && it.key().startsWith(prefix); ++it) {
+    for (auto it = all->lowerBound(prefix); it != all->cend() && it.key().startsWith(prefix);
+         ++it) {
         snapshot.exists = true;
         const QString name = it.key().sliced(prefix.size());
         if (!name.contains(u'/')) snapshot.values.insert(name, it.value());

@@ -3,7 +3,11 @@
 #include <QMap>
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
 #include <string_view>
+#include <utility>
+
+#include "store/conversions.h"
 
 // The rules are QSettings' own (qsettings.cpp, Qt 6.4): how the text splits
 // into lines and sections and how keys and values are escaped. Reading follows
@@ -18,55 +22,39 @@ constexpr std::string_view kEscapeLetters = "abfnrtv\"?'\\";
 constexpr std::string_view kEscapedChars = "\a\b\f\n\r\t\v\"?'\\";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsSpace(char c) { return IsBlank(c) || c == '\n' || c == '\r'; }
-
-int DigitValue(char16_t c, int base) {
-    const int value = c >= u'0' && c <= u'9'   ? c - u'0'
-                      : c >= u'a' && c <= u'f' ? c - u'a' + 10
-                      : c >= u'A' && c <= u'F' ? c - u'A' + 10
-                                               : base;
-    return value < base ? value : -1;
+bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+// "\r\n" and "\n\r" are one line break.
+bool IsBreakPair(char first, char second) {
+    return first != second && IsBreak(first) && IsBreak(second);
 }
 
-struct Line {
-    QByteArrayView text;
-    qsizetype equals = -1;  // the first '=' outside quotes, within text
-};
-
-// The next line from pos, which it moves past the line. Line breaks inside
-// quotes or after a backslash do not end a line; a ';' starts a comment line at
-// its start and ends the line elsewhere outside quotes. False at the end.
-bool NextLine(QByteArrayView data, qsizetype& pos, Line& line) {
-    qsizetype start = pos;
-    while (start < data.size() && IsSpace(data[start])) ++start;
-    qsizetype i = start;
-    qsizetype equals = -1;
+// The next line from pos, which it moves past the line, and in it the first '='
+// outside quotes (-1: none). Line breaks inside quotes or after a backslash do
+// not end a line; a ';' starts a comment line at its start and ends the line
+// elsewhere outside quotes. False at the end.
+bool NextLine(QByteArrayView data, qsizetype& pos, QByteArrayView& line, qsizetype& equals) {
+    qsizetype start = pos, i = pos;
+    while (start < data.size() && (IsBlank(data[start]) || IsBreak(data[start]))) i = ++start;
     bool inQuotes = false;
-    while (i < data.size()) {
+    for (equals = -1; i < data.size();) {
         const char c = data[i++];
-        if (c == '=' && !inQuotes && equals < 0) {
-            equals = i - 1;
-        } else if ((c == '\n' || c == '\r') && !inQuotes) {
+        if (c == ';' && i == start + 1) {
+            while (i < data.size() && !IsBreak(data[i])) ++i;
+            while (i < data.size() && (IsBlank(data[i]) || IsBreak(data[i]))) ++i;
+            start = i;
+        } else if ((IsBreak(c) || c == ';') && !inQuotes) {
             --i;
             break;
+        } else if (c == '=' && !inQuotes && equals < 0) {
+            equals = i - 1 - start;
         } else if (c == '\\' && i < data.size()) {
-            const char next = data[i++];
-            if (i < data.size() && next != data[i] && (next == '\n' || next == '\r') &&
-                (data[i] == '\n' || data[i] == '\r'))
-                ++i;
+            i += i + 1 < data.size() && IsBreakPair(data[i], data[i + 1]) ? 2 : 1;
         } else if (c == '"') {
             inQuotes = !inQuotes;
-        } else if (c == ';' && i == start + 1) {
-            while (i < data.size() && data[i] != '\n' && data[i] != '\r') ++i;
-            while (i < data.size() && IsSpace(data[i])) ++i;
-            start = i;
-        } else if (c == ';' && !inQuotes) {
-            --i;
-            break;
         }
     }
     pos = i;
-    line = {data.sliced(start, i - start), equals < 0 ? -1 : equals - start};
+    line = data.sliced(start, i - start);
     return i > start;
 }
 
@@ -75,17 +63,14 @@ QString UnescapedKey(QByteArrayView key) {
     const QString text = QString::fromUtf8(key);
     QString result;
     for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == u'\\' || text[i] != u'%' || i == text.size() - 1) {
-            result += text[i] == u'\\' ? QChar(u'/') : text[i];
-            ++i;
-            continue;
-        }
-        const qsizetype digits = text[i + 1] == u'U' ? 4 : 2;
-        const qsizetype first = i + 1 + (digits == 4 ? 1 : 0);
+        const qsizetype digits = i + 1 < text.size() && text[i + 1] == u'U' ? 4 : 2;
+        const qsizetype first = i + 1 + digits / 4;
         bool ok = false;
-        const ushort code =
-            first + digits <= text.size() ? QStringView(text).sliced(first, digits).toUShort(&ok, 16) : 0;
-        result += ok ? QChar(code) : QChar(u'%');
+        if (text[i] == u'%' && first + digits <= text.size()) {
+            const ushort code = QStringView(text).sliced(first, digits).toUShort(&ok, 16);
+            if (ok) result += QChar(code);
+        }
+        if (!ok) result += text[i] == u'\\' ? QChar(u'/') : text[i];
         i = ok ? first + digits : i + 1;
     }
     return result;
@@ -103,15 +88,13 @@ bool Unescape(QByteArrayView raw, QString& text, QStringList& items) {
         keep = text.size();
     };
     const auto chopBlanks = [&] {
-        if (quoted) return;
-        while (text.size() > keep && (text.back() == u' ' || text.back() == u'\t')) text.chop(1);
+        while (!quoted && text.size() > keep && IsBlank(text.back().toLatin1())) text.chop(1);
     };
     const auto end = [&] {
         if (isList) items.append(text);
         return isList;
     };
-    skipBlanks();
-    while (i < raw.size()) {
+    for (skipBlanks(); i < raw.size();) {
         const char c = raw[i++];
         if (c == '\\') {
             if (i == raw.size()) return end();
@@ -121,15 +104,14 @@ bool Unescape(QByteArrayView raw, QString& text, QStringList& items) {
                 text += QLatin1Char(kEscapedChars[k]);
             } else if (letter == 'x' && i == raw.size()) {
                 return end();
-            } else if ((letter == 'x' && DigitValue(raw[i], 16) >= 0) || DigitValue(letter, 8) >= 0) {
+            } else if (DigitValue(base == 16 ? raw[i] : letter, base) >= 0) {
                 char16_t code = base == 8 ? letter - '0' : 0;
                 for (int digit; i < raw.size() && (digit = DigitValue(raw[i], base)) >= 0; ++i) {
                     code = static_cast<char16_t>(code * base + digit);
                 }
                 text += QChar(code);
                 if (i == raw.size()) return end();
-            } else if ((letter == '\n' || letter == '\r') && i < raw.size() && raw[i] != letter &&
-                       (raw[i] == '\n' || raw[i] == '\r')) {
+            } else if (i < raw.size() && IsBreakPair(letter, raw[i])) {
                 ++i;  // a line continued
             }
             keep = text.size();
@@ -140,15 +122,14 @@ bool Unescape(QByteArrayView raw, QString& text, QStringList& items) {
         } else if (c == ',' && !inQuotes) {
             chopBlanks();
             isList = true;
-            items.append(text);
-            text.clear();
+            items.append(std::exchange(text, QString()));
             quoted = false;
             skipBlanks();
         } else {
             qsizetype stop = i;
-            while (stop < raw.size() && raw[stop] != '\\' && raw[stop] != '"' && raw[stop] != ',') {
+            while (stop < raw.size() &&
+                   std::string_view("\\\",").find(raw[stop]) == std::string_view::npos)
                 ++stop;
-            }
             text += fromUtf8(raw.sliced(i - 1, stop - i + 1));
             i = stop;
         }
@@ -165,22 +146,21 @@ QByteArray Escaped(const QString& text) {
     for (const QChar qc : text) {
         const char16_t c = qc.unicode();
         needsQuotes = needsQuotes || c == u';' || c == u',' || c == u'=';
-        if (afterNumberEscape && DigitValue(c, 16) >= 0) {
-            result += "\\x" + QByteArray::number(c, 16);
-            continue;
-        }
         const size_t k = c < 0x80 && c != u'?' && c != u'\'' ? kEscapedChars.find(char(c))
-                                                              : std::string_view::npos;
-        afterNumberEscape = k == std::string_view::npos && (c <= 0x1F || qc.isSurrogate());
+                                                             : std::string_view::npos;
         if (k != std::string_view::npos) {
             result += '\\' + QByteArray(1, kEscapeLetters[k]);
+            afterNumberEscape = false;
         } else if (c == 0) {
             result += "\\0";
-        } else if (afterNumberEscape) {
+            afterNumberEscape = true;
+        } else if (c <= 0x1F || qc.isSurrogate() || (afterNumberEscape && DigitValue(c, 16) >= 0)) {
             // A lone surrogate has no UTF-8; a pair comes back whole as two.
             result += "\\x" + QByteArray::number(c, 16);
+            afterNumberEscape = true;
         } else {
             result += QStringView(&qc, 1).toUtf8();
+            afterNumberEscape = false;
         }
     }
     if (needsQuotes || result.startsWith(' ') || result.endsWith(' ')) return '"' + result + '"';
@@ -192,12 +172,12 @@ QByteArray EscapedKey(const QString& key) {
     QByteArray result;
     for (const QChar qc : key) {
         const char16_t c = qc.unicode();
+        const int digits = c <= 0xFF ? 2 : 4;
         if (c == u'/') {
             result += '\\';
         } else if ((c < 0x80 && qc.isLetterOrNumber()) || c == u'_' || c == u'-' || c == u'.') {
             result += char(c);
         } else {
-            const int digits = c <= 0xFF ? 2 : 4;
             result += (digits == 2 ? "%" : "%U") +
                       QByteArray::number(c, 16).toUpper().rightJustified(digits, '0');
         }
@@ -221,8 +201,8 @@ QVariant ValueOf(QByteArrayView raw) {
     QString text;
     QStringList items;
     if (Unescape(raw, text, items)) {
-        QByteArray list;
-        for (qsizetype n = 0; n < items.size(); ++n) list += (n == 0 ? "" : ", ") + Escaped(items[n]);
+        QByteArray list = Escaped(items.takeFirst());
+        for (const QString& item : items) list += ", " + Escaped(item);
         return list;
     }
     if (text.startsWith(u"@String(") && text.endsWith(u')')) return text.sliced(8).chopped(1);
@@ -232,10 +212,8 @@ QVariant ValueOf(QByteArrayView raw) {
 
 QString SectionPrefix(QByteArrayView name) {
     if (name.compare("general", Qt::CaseInsensitive) == 0) return QString();
-    if (name.compare("%general", Qt::CaseInsensitive) == 0) {
-        return QString::fromLatin1(name.sliced(1)) + u'/';
-    }
-    return UnescapedKey(name) + u'/';
+    const bool escaped = name.compare("%general", Qt::CaseInsensitive) == 0;
+    return (escaped ? QString::fromLatin1(name.sliced(1)) : UnescapedKey(name)) + u'/';
 }
 
 }  // namespace
@@ -247,32 +225,31 @@ QVariantMap ParseIniText(const QByteArray& text) {
     // the sections in the order of their names, so a later one wins a key.
     QMap<QString, QByteArray> sections;
     QString section;
-    qsizetype sectionStart = 0, pos = 0;
+    qsizetype sectionStart = 0, pos = 0, equals = -1;
     const auto endSection = [&](qsizetype end) {
         QByteArray& lines = sections[section];
         if (!lines.isEmpty()) lines += '\n';
         lines += data.sliced(sectionStart, end - sectionStart);
     };
-    Line line;
-    while (NextLine(data, pos, line)) {
-        if (!line.text.startsWith('[')) continue;
-        endSection(line.text.data() - data.data());
-        const qsizetype close = line.text.indexOf(']');
-        section = SectionPrefix(line.text.first(close < 0 ? line.text.size() : close).sliced(1).trimmed());
+    QByteArrayView line;
+    while (NextLine(data, pos, line, equals)) {
+        if (!line.startsWith('[')) continue;
+        endSection(line.data() - data.data());
+        const qsizetype close = line.indexOf(']');
+        section = SectionPrefix(line.first(close < 0 ? line.size() : close).sliced(1).trimmed());
         sectionStart = pos;
     }
     endSection(data.size());
 
     QVariantMap values;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
-        pos = 0;
-        while (NextLine(*it, pos, line)) {
-            if (line.equals < 0) continue;
+        for (pos = 0; NextLine(*it, pos, line, equals);) {
+            if (equals < 0) continue;
             // Keys as QSettings gives them to its callers: without stray slashes.
-            const QString key = (it.key() + UnescapedKey(line.text.first(line.equals).trimmed()))
+            const QString key = (it.key() + UnescapedKey(line.first(equals).trimmed()))
                                     .split(u'/', Qt::SkipEmptyParts)
                                     .join(u'/');
-            if (!key.isEmpty()) values.insert(key, ValueOf(line.text.sliced(line.equals + 1)));
+            if (!key.isEmpty()) values.insert(key, ValueOf(line.sliced(equals + 1)));
         }
     }
     return values;
@@ -284,17 +261,19 @@ QByteArray IniText(const QVariantMap& values) {
     QMap<QString, QByteArray> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const qsizetype slash = it.key().indexOf(u'/');
-        const bool isString = it->typeId() == QMetaType::QString;
-        const QString text = isString ? it->toString() : QString();
-        sections[slash < 0 ? QString() : it.key().first(slash)] +=
+        const QString text = it->typeId() == QMetaType::QString ? it->toString() : QString();
+        sections[it.key().first(std::max<qsizetype>(slash, 0))] +=
             EscapedKey(it.key().sliced(slash + 1)) + '=' +
-            (!isString ? it->toByteArray() : Escaped(text.startsWith(u'@') ? u'@' + text : text)) +
+            (it->typeId() != QMetaType::QString
+                 ? it->toByteArray()
+                 : Escaped(text.startsWith(u'@') ? u'@' + text : text)) +
             '\n';
     }
     QByteArray text;
     for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
         const QByteArray name = it.key().isEmpty() ? "General" : EscapedKey(it.key());
-        const bool mistakable = !it.key().isEmpty() && name.compare("general", Qt::CaseInsensitive) == 0;
+        const bool mistakable =
+            !it.key().isEmpty() && name.compare("general", Qt::CaseInsensitive) == 0;
         text += (text.isEmpty() ? "[" : "\n[") + (mistakable ? '%' + name : name) + "]\n" + *it;
     }
     return text;

@@ -132,7 +132,8 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
         return false;
     }
     for (const NamedText& value : values) {
-        if (status == ERROR_SUCCESS) status = SetValue(key.handle, value.name, StringValue(value.text));
+        if (status == ERROR_SUCCESS)
+            status = SetValue(key.handle, value.name, StringValue(value.text));
     }
     if (status == ERROR_SUCCESS) status = RegFlushKey(key.handle);
     if (status == ERROR_SUCCESS) return true;

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "store/key_storage.h"
-#include "store/system_lock.h"
 #include "store/store_log.h"
+#include "store/system_lock.h"
 
 namespace kestrune {
 namespace {

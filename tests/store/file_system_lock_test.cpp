@@ -18,7 +18,8 @@ protected:
         std::vector<std::string> environment = {"LD_PRELOAD=" LOCK_SHIM,
                                                 "KESTRUNE_SHIM_FLOCK=" + flockMode};
         if (readOnlyLockFile) {
-            environment.push_back("KESTRUNE_SHIM_READ_ONLY=" + key_storage::LockName().toStdString());
+            environment.push_back("KESTRUNE_SHIM_READ_ONLY=" +
+                                  key_storage::LockName().toStdString());
         }
         return RunProgram(WRITE_SETTING_HELPER, {name, text}, environment);
     }
@@ -44,7 +45,8 @@ TEST_F(FileSystemLockTest, WritesGoThroughWhereverTheLockCanBeHad) {
                      (each.readOnlyLockFile ? ", read-only lock file" : ""));
         StoreValues({{"back", "55"}});
         const std::string text = std::to_string(60 + ++round);
-        const ProgramOutcome result = WriteWithShim(each.flock, each.readOnlyLockFile, "back", text);
+        const ProgramOutcome result =
+            WriteWithShim(each.flock, each.readOnlyLockFile, "back", text);
         EXPECT_EQ(result.ending, "exit 0") << result.errors.constData();
         EXPECT_EQ(StoredText("back").toStdString(), text);
     }

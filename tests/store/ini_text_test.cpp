@@ -17,18 +17,54 @@ namespace {
 
 // Value names and texts that INI syntax or QSettings treat specially, and the store's own.
 const char* const kNames[] = {
-    "back", "background", "text", "odds",  "1score",  "6name",  "@",         "@@x",
-    "\"",   "\"quoted\"", ";",    "a;b",   "=",       "a=b",    "\\",        "back\\slash",
-    " x",   "x ",         "Вася", "%41",   "%U0041",  "[x]",    "General",   "#",
+    "back", "background", "text", "odds", "1score", "6name", "@",       "@@x",
+    "\"",   "\"quoted\"", ";",    "a;b",  "=",      "a=b",   "\\",      "back\\slash",
+    " x",   "x ",         "Вася", "%41",  "%U0041", "[x]",   "General", "#",
 };
 const char* const kTexts[] = {
-    "55",         "32768",    "16777215",   "clNavy",        "0x00030201", "$3A",
-    "-2147483648", "100",     "Player",     "1",             "",           "@",
-    "@Ann",       "@@",       "@@x",        "@ByteArray(x)", "@Invalid()", "@String(x)",
-    "@Rect(1 2 3 4)", "\"",   "\"quoted\"", "a;b",           "; comment",  "=",
-    "x=y",        "\\",       "back\\slash", "\\x41",        "  padded  ", " lead",
-    "trail ",     " ",        "Вася ёж",    "a, b",          ",",          "tab\there",
-    "line\nbreak", "cr\r",    "#hash",      "[Software]",    "%s%n",       "\x01" "1",
+    "55",
+    "32768",
+    "16777215",
+    "clNavy",
+    "0x00030201",
+    "$3A",
+    "-2147483648",
+    "100",
+    "Player",
+    "1",
+    "",
+    "@",
+    "@Ann",
+    "@@",
+    "@@x",
+    "@ByteArray(x)",
+    "@Invalid()",
+    "@String(x)",
+    "@Rect(1 2 3 4)",
+    "\"",
+    "\"quoted\"",
+    "a;b",
+    "; comment",
+    "=",
+    "x=y",
+    "\\",
+    "back\\slash",
+    "\\x41",
+    "  padded  ",
+    " lead",
+    "trail ",
+    " ",
+    "Вася ёж",
+    "a, b",
+    ",",
+    "tab\there",
+    "line\nbreak",
+    "cr\r",
+    "#hash",
+    "[Software]",
+    "%s%n",
+    "\x01"
+    "1",
     "😀",
 };
 
@@ -81,7 +117,8 @@ TEST_F(IniTextTest, ReadsWhatQSettingsWrote) {
 TEST_F(IniTextTest, QSettingsReadsWhatItWrites) {
     QVariantMap values;
     for (const char* name : kNames) {
-        for (const QString& text : Texts()) values.insert("Software/21/" + QString::fromUtf8(name) + text, text);
+        for (const QString& text : Texts())
+            values.insert("Software/21/" + QString::fromUtf8(name) + text, text);
     }
     values.insert("general", "a key of no group");
     values.insert("general/x", "a group that looks like the one of no group");
@@ -100,13 +137,18 @@ TEST_F(IniTextTest, QSettingsReadsWhatItWrites) {
 // and are written back so that QSettings reads what was there before.
 TEST_F(IniTextTest, OtherTypesAreKeptAsTheyWere) {
     const QVariant typed[] = {
-        QStringList{"Ann", "Bob"}, QStringList{"", " x ", "a,b"}, QByteArray("\x01\xff"),
-        QRect(1, 2, 3, 4),         QVariant(),                    QDateTime(QDate(2026, 1, 2), QTime(3, 4)),
+        QStringList{"Ann", "Bob"},
+        QStringList{"", " x ", "a,b"},
+        QByteArray("\x01\xff"),
+        QRect(1, 2, 3, 4),
+        QVariant(),
+        QDateTime(QDate(2026, 1, 2), QTime(3, 4)),
     };
     const QString path = NewFile();
     {
         QSettings settings(path, QSettings::IniFormat);
-        for (int n = 0; n < int(std::size(typed)); ++n) settings.setValue("Software/21/" + QString::number(n), typed[n]);
+        for (int n = 0; n < int(std::size(typed)); ++n)
+            settings.setValue("Software/21/" + QString::number(n), typed[n]);
     }
     const QVariantMap read = ParseIniText(Contents(path));
     ASSERT_EQ(read.size(), qsizetype(std::size(typed)));

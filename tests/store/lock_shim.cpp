@@ -77,7 +77,8 @@ int open(const char* path, int flags, ...) {
     }
     const int fd = Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
     const char* failing = std::getenv("KESTRUNE_SHIM_EIO");
-    if (fd >= 0 && fd < 1024) failingReads[fd] = failing != nullptr && std::strcmp(path, failing) == 0;
+    if (fd >= 0 && fd < 1024)
+        failingReads[fd] = failing != nullptr && std::strcmp(path, failing) == 0;
     return fd;
 }
 

@@ -36,10 +36,11 @@ TEST_F(ReadFailureTest, StoreWorksWithoutProc) {
     const QByteArray before = ReadIniFile();
     // /proc goes away in a mount namespace of the program's own, so only it is without.
     const auto runWithoutProc = [](const std::string& helper, std::vector<std::string> arguments) {
-        arguments.insert(arguments.begin(),
-                         {"--mount", "--propagation", "private", "sh", "-c",
-                          "umount -l /proc || exit 97; test -e /proc/self && exit 98; exec \"$0\" \"$@\"",
-                          helper});
+        arguments.insert(
+            arguments.begin(),
+            {"--mount", "--propagation", "private", "sh", "-c",
+             "umount -l /proc || exit 97; test -e /proc/self && exit 98; exec \"$0\" \"$@\"",
+             helper});
         return RunProgram("/usr/bin/unshare", arguments);
     };
 
@@ -69,8 +70,8 @@ TEST_F(ReadFailureTest, StoreWorksWithoutProc) {
 TEST_F(ReadFailureTest, FailingReadChangesNothingAndSaysWhy) {
     StoreValues(kPlayedTable);
     const FileState before = StateOf(IniPath());
-    const std::vector<std::string> failingReads = {
-        "LD_PRELOAD=" LOCK_SHIM, "KESTRUNE_SHIM_EIO=" + IniPath().toStdString()};
+    const std::vector<std::string> failingReads = {"LD_PRELOAD=" LOCK_SHIM,
+                                                   "KESTRUNE_SHIM_EIO=" + IniPath().toStdString()};
     const std::pair<std::vector<std::string>, const char*> cases[] = {
         {{"load"}, "Failed to set data for 'back'"},
         {{"background", "clRed"}, "Failed to set data for 'background'"},
