@@ -7,7 +7,7 @@
 
 #include "store/key_storage.h"
 #include "store/store_log.h"
-#include "store/update_lock.h"
+#include "store/stored_values.h"
 
 // On Windows the key is the real registry key below HKEY_CURRENT_USER, used
 // through the registry's own functions: a string is a REG_SZ value holding the
@@ -106,11 +106,8 @@ std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
     }
     KeySnapshot snapshot{true, {}};
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (value->type == REG_SZ) {
-            snapshot.values.insert(value.key(), TextOf(value->bytes));
-        } else {
-            snapshot.values.insert(value.key(), value->bytes);
-        }
+        snapshot.values.insert(value.key(), value->type == REG_SZ ? QVariant(TextOf(value->bytes))
+                                                                  : QVariant(value->bytes));
     }
     return snapshot;
 }
@@ -121,8 +118,6 @@ bool CanCreateKey(const QStringList& keyPath) {
 }
 
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
-    const UpdateLock lock;
-    if (!lock.held()) return false;
     OpenedKey key;
     QMap<QString, RawValue> before;  // put back if a value is refused
     LSTATUS status = Create(keyPath, key);
@@ -139,19 +134,15 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
     if (status == ERROR_SUCCESS) return true;
     LogFailure("written", keyPath, status);
     for (const NamedText& value : values) {
-        if (before.contains(value.name)) {
-            SetValue(key.handle, value.name, before.value(value.name));
-        } else {
-            RegDeleteValueW(key.handle, value.name.toStdWString().c_str());
-        }
+        before.contains(value.name)
+            ? SetValue(key.handle, value.name, before.value(value.name))
+            : RegDeleteValueW(key.handle, value.name.toStdWString().c_str());
     }
     RegFlushKey(key.handle);
     return false;
 }
 
-QString Location(const QStringList& keyPath) {
-    return (QStringList(QStringLiteral("HKEY_CURRENT_USER")) + keyPath).join(u'\\');
-}
+QString Location() { return QStringLiteral("HKEY_CURRENT_USER\\") + kSettingsKeyPath; }
 
 // In the global namespace, one per user across logon sessions, as the key is.
 QString LockName() {

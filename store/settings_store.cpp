@@ -6,9 +6,7 @@
 
 namespace kestrune {
 
-QString SettingsLocation() {
-    return key_storage::Location(QString(kSettingsKeyPath).split(u'\\', Qt::SkipEmptyParts));
-}
+QString SettingsLocation() { return key_storage::Location(); }
 
 bool SettingsStore::OpenKey(const QString& path, bool canCreate) {
     if (path.contains(u'/')) return false;
@@ -50,9 +48,11 @@ void SettingsStore::WriteStrings(const QList<NamedText>& values) {
                   qPrintable(values.first().name));
         throw StoreError::WriteFailed(values.first().name);
     }
-    // Why the lock was not had was logged when it was taken.
-    const bool lockLost = updateLock_ && !updateLock_->held();
-    if (lockLost || !key_storage::WriteKey(*openKey_, values)) {
+    // A write holds the lock, or the one taken for an update. Why it was not
+    // had was logged when it was taken.
+    std::optional<UpdateLock> writeLock;
+    const UpdateLock& lock = updateLock_ ? *updateLock_ : writeLock.emplace();
+    if (!lock.held() || !key_storage::WriteKey(*openKey_, values)) {
         throw StoreError::WriteFailed(values.first().name);
     }
     for (const NamedText& value : values) values_.insert(value.name, value.text);
