@@ -1,15 +1,14 @@
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 
+#include "store/errors.h"
 #include "store/ini_text.h"
 #include "store/key_storage.h"
-#include "store/store_log.h"
 
 // On Linux and macOS the whole registry below HKEY_CURRENT_USER is one INI
 // file, <config folder>/kestrune/kestrune.ini (on Linux $XDG_CONFIG_HOME,
@@ -91,11 +90,6 @@ std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
         if (!name.contains(u'/')) snapshot.values.insert(name, it.value());
     }
     return snapshot;
-}
-
-bool CanCreateKey(const QStringList&) {
-    const QFileInfo info(SettingsFile());
-    return QDir().mkpath(info.absolutePath()) && (!info.exists() || info.isFile());
 }
 
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {

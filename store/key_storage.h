@@ -20,8 +20,8 @@ struct NamedText {
 
 namespace key_storage {
 
-// A key's own values as they were when read: a string value holds a QString,
-// anything else (a list, a typed value in a hand-edited file) another type.
+// A key's own values as read: a string as a QString, anything else (a list, a
+// typed value put in by hand) as another type.
 struct KeySnapshot {
     bool exists = false;
     QVariantMap values;
@@ -29,10 +29,6 @@ struct KeySnapshot {
 
 // Reads the key now; nullopt (logged) when it cannot be read.
 std::optional<KeySnapshot> ReadKey(const QStringList& keyPath);
-
-// Whether the key could be created now (in the INI file it appears with its
-// first value).
-bool CanCreateKey(const QStringList& keyPath);
 
 // Writes string values into the key, creating it if needed; the caller holds
 // the UpdateLock. Every value lands or none does, on disk before it returns.

@@ -1,7 +1,6 @@
 #include "store/settings_store.h"
 
 #include "store/errors.h"
-#include "store/store_log.h"
 #include "store/stored_values.h"
 
 namespace kestrune {
@@ -13,11 +12,10 @@ bool SettingsStore::OpenKey(const QString& path, bool canCreate) {
     QStringList keyPath = path.startsWith(u'\\') || !openKey_ ? QStringList() : *openKey_;
     keyPath += path.split(u'\\', Qt::SkipEmptyParts);
 
-    // A key that cannot be read is not created either: that would put default
-    // values over the ones it holds.
+    // A key that cannot be read does not open to be created either: that would
+    // put default values over the ones it holds.
     std::optional<key_storage::KeySnapshot> snapshot = key_storage::ReadKey(keyPath);
-    if (!snapshot) return false;
-    if (!snapshot->exists && !(canCreate && key_storage::CanCreateKey(keyPath))) return false;
+    if (!snapshot || (!snapshot->exists && !canCreate)) return false;
     openKey_ = std::move(keyPath);
     values_ = std::move(snapshot->values);
     return true;

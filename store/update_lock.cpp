@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <thread>
 
+#include "store/errors.h"
 #include "store/key_storage.h"
-#include "store/store_log.h"
 
 namespace kestrune {
 

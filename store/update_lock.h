@@ -33,12 +33,10 @@ private:
     enum class Attempt { kTaken, kBusy, kFailed };
     // Takes the lock for this process, waiting at most longestWait.
     static bool Take(std::chrono::milliseconds longestWait);
-    // Opens the lock into handle_, creating it if it is missing; false when
-    // it cannot.
+    // Per platform: Open puts the lock, made if missing, in handle_ (false if
+    // it cannot); TryLock tries once, never waiting; Close lets go of it.
     static bool Open(const QString& name);
-    // Tries once, never waiting: kBusy while another process holds the lock.
     static Attempt TryLock();
-    // Lets go of the lock, if taken, and closes it.
     static void Close();
 
     // A descriptor on POSIX, a HANDLE on Windows; -1 is neither.

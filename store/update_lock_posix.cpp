@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "store/store_log.h"
+#include "store/errors.h"
 #include "store/update_lock.h"
 
 // flock rather than fcntl record locks, which belong to the process (a second
@@ -27,12 +27,10 @@ namespace kestrune {
 
 bool UpdateLock::Open(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    int fd = -1;
-    if (QDir().mkpath(QFileInfo(path).absolutePath())) {
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        }
+    const bool inFolder = QDir().mkpath(QFileInfo(path).absolutePath());
+    int fd = inFolder ? ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (inFolder && fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     }
     if (fd < 0) {
         const int error = errno;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "store/store_log.h"
+#include "store/errors.h"
 #include "store/update_lock.h"
 
 // A named mutex, not a lock file: disk cleaners empty %TEMP%, and nothing
