@@ -111,7 +111,7 @@ ru)
     ;;
 pl)
     your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
-    cards="Karty:" score="Wynik:" bet="Stawka:" lose="Przegrywasz."
+    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz."
     # Polish sets a no-break space before "$" ("100 $"), none before "%".
     space="("$'\xc2\xa0'"| )"
     dollars="$space\\\$"
