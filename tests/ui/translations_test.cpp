@@ -8,7 +8,7 @@
 namespace kestrune {
 namespace {
 
-const QStringList kLanguages = {"ru", "uk", "pl", "de", "cs"};
+const QStringList kLanguages = QStringLiteral(KESTRUNE_LANGUAGES).split(QLatin1Char(' '));
 
 // Each language the program speaks is built into it complete: its
 // translation loads and translates the main window's buttons.
