@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "tests/ui/language/session_language.h"
 #include "ui/fonts.h"
@@ -32,6 +33,11 @@ int main(int argc, char* argv[]) {
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
     QApplication app(argc, argv);
+    if (argc > 2 && app.devicePixelRatio() != QByteArray(argv[2]).toDouble()) {
+        std::fprintf(stderr, "the screen's pixel ratio is %g, not %s\n", app.devicePixelRatio(),
+                     argv[2]);
+        return 1;
+    }
     kestrune::InstallTranslations();
     kestrune::InstallFontStandIns();
     return RUN_ALL_TESTS();
