@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QTranslator>
 
@@ -315,6 +316,9 @@ TEST_F(LanguageTest, CardNames) {
     const QStringList names = {CardName(kQueenOfHearts), CardName(kKingOfHearts),
                                CardName(kAceOfHearts)};
     EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), Expected().hearts);
+    QSet<QString> faces;
+    for (CardNumber card = 1; card <= kCardsInPack; ++card) faces.insert(CardName(card));
+    EXPECT_EQ(faces.size(), kCardsInPack) << "two faces share a name";
 }
 
 TEST_F(LanguageTest, BetDialog) {
