@@ -312,8 +312,8 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Mit %n Punkt gewinnt man %1 der Runden</numerusform>
-            <numerusform>Mit %n Punkten gewinnt man %1 der Runden</numerusform>
+            <numerusform>Mit %n Punkt gewinnt man %1 der Spiele</numerusform>
+            <numerusform>Mit %n Punkten gewinnt man %1 der Spiele</numerusform>
         </translation>
     </message>
 </context>
@@ -407,11 +407,11 @@
     </message>
     <message>
         <source>New game</source>
-        <translation>Neues Spiel</translation>
+        <translation>Neue Partie</translation>
     </message>
     <message>
         <source>Restart current game</source>
-        <translation>Spiel neu starten</translation>
+        <translation>Partie neu starten</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>Finish game</source>
-        <translation>Spiel beenden</translation>
+        <translation>Partie beenden</translation>
     </message>
     <message>
         <source>Cards back</source>

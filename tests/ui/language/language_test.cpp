@@ -144,7 +144,7 @@ const Texts kPolish = {
 };
 
 const Texts kGerman = {
-    "Spiel|  Neues Spiel|  Spiel neu starten|  Bestenliste|  -|  Beenden|Einsatz|Spiel beenden|"
+    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  -|  Beenden|Einsatz|Partie beenden|"
     "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen zeigen|Hilfe|"
     "  Spielregeln|  Über Kestrune",
     "Noch eine Karte",
@@ -254,7 +254,9 @@ QStringList TextsOfAPlayedHand(const QString& shot = {}) {
     cards.Add({kTen, kNine});
     QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
     texts << ShownTexts(form);
-    if (!shot.isEmpty()) EXPECT_TRUE(form.grab().save(shot)) << shot.toStdString();
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(form.grab().save(shot)) << shot.toStdString();
+    }
     return texts;
 }
 
