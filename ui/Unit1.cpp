@@ -172,10 +172,10 @@ QString TForm1::LeftButtonCaption(LeftButton leftButton) {
 void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
     ui_->Label1->setText(ResultText(items.result));
-    ui_->Label2->setText(QString::fromStdString(items.handPoints));
-    ui_->Label3->setText(NumberTexts::MoneyItem(items.money));
-    ui_->Label7->setText(QString::fromStdString(items.computerPoints));
-    ui_->Label9->setText(NumberTexts::MoneyItem(items.bet));
+    ui_->Label2->setText(NumberTexts::Points(items.handPoints));
+    ui_->Label3->setText(NumberTexts::Money(items.money));
+    ui_->Label7->setText(NumberTexts::Points(items.computerPoints));
+    ui_->Label9->setText(NumberTexts::Money(items.bet));
     ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);
