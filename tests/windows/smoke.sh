@@ -65,7 +65,9 @@ exe=$(find "$folder" -name kestrune.exe)
 
 step "start-up under Wine: the name dialog, and the defaults in the registry"
 wine_reg delete 'HKCU\Software\21' /f >/dev/null 2>&1 || true
-QT_FORCE_STDERR_LOGGING=1 QT_LOGGING_RULES="kestrune.focus.debug=true" \
+# Wine keeps QT_* variables to itself (they are for Qt programs of the host)
+# and hands WINEQT_* ones to Windows programs as QT_*.
+WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="kestrune.focus.debug=true" \
     "${wine_run[@]}" "" "$exe" >"$session_dir/program.log" 2>&1 &
 app_pid=$!
 xdotool search --sync --onlyvisible --classname kestrune.exe >/dev/null &
