@@ -64,11 +64,25 @@ QString AboutQtCaption() {
 
 }  // namespace
 
+Dialogs::Dialogs(TForm1& owner)
+    : NameBox(OwnedBy<TNameBox>(&owner)),
+      AboutBox(OwnedBy<TAboutBox>(&owner)),
+      PriceBox(OwnedBy<TPriceBox>(&owner)),
+      RulesBox(OwnedBy<TRulesBox>(&owner)),
+      ErrBox(OwnedBy<TErrBox>(&owner)),
+      NewBox(OwnedBy<TNewBox>(&owner)),
+      RecordsBox(OwnedBy<TRecordsBox>(&owner)),
+      RubBox([&owner] {
+          return new TRubBox(
+              owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
+      }) {}
+
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
-      images_(devicePixelRatioF()) {
+      images_(devicePixelRatioF()),
+      dialogs_(*this) {
     // The controls take the window's font as they are made: changing it later
     // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
@@ -117,19 +131,6 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateDialogs() {
-    dialogs_.NameBox = OwnedBy<TNameBox>(this);
-    dialogs_.AboutBox = OwnedBy<TAboutBox>(this);
-    dialogs_.PriceBox = OwnedBy<TPriceBox>(this);
-    dialogs_.RulesBox = OwnedBy<TRulesBox>(this);
-    dialogs_.ErrBox = OwnedBy<TErrBox>(this);
-    dialogs_.NewBox = OwnedBy<TNewBox>(this);
-    dialogs_.RecordsBox = OwnedBy<TRecordsBox>(this);
-    dialogs_.RubBox = OnFirstUse<TRubBox>([this] {
-        return new TRubBox(
-            images_, game_, [this] { RedrawDeck(); }, this);
-    });
-}
 
 void TForm1::FormCreate() {
     // An error while loading leaves the built-in colours and no game.
@@ -184,10 +185,10 @@ QString TForm1::LeftButtonCaption(LeftButton leftButton) {
 void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
     ui_->Label1->setText(ResultText(items.result));
-    ui_->Label2->setText(QString::fromStdString(items.handPoints));
-    ui_->Label3->setText(NumberTexts::MoneyItem(items.money));
-    ui_->Label7->setText(QString::fromStdString(items.computerPoints));
-    ui_->Label9->setText(NumberTexts::MoneyItem(items.bet));
+    ui_->Label2->setText(NumberTexts::Points(items.handPoints));
+    ui_->Label3->setText(NumberTexts::Money(items.money));
+    ui_->Label7->setText(NumberTexts::Points(items.computerPoints));
+    ui_->Label9->setText(NumberTexts::Money(items.bet));
     ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);

@@ -114,7 +114,6 @@ using LanguageTest = StoreTest;
 TEST_F(LanguageTest, MainWindow) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     EXPECT_EQ(Captions(form.menuBar()->actions()).join('|').toStdString(), Expected().menus);
     auto* button1 = Child<QPushButton>(form, "Button1");
     auto* button2 = Child<QPushButton>(form, "Button2");

@@ -117,7 +117,6 @@ using TextFitTest = StoreTest;
 TEST_F(TextFitTest, MainWindow) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     cards.Add({kTen, kNine});
@@ -171,7 +170,6 @@ TEST_F(TextFitTest, OddsLineAtEveryTotal) {
 TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards);
-    form.CreateDialogs();
     form.show();
     TNameBox nameBox;
     nameBox.show();

@@ -280,6 +280,7 @@ TEST_F(MainWindowTest, AboutQtShowsQtsNotice) {
 
 // Each dialog is built the first time it is used, and kept: start-up builds
 // none before the name dialog, and the bet dialog opened twice is one window.
+// The window is used as it is made, with no other set-up call.
 TEST_F(MainWindowTest, BuildsEachDialogOnItsFirstUse) {
     auto form = MakeWindow({kTwo, kThree});
     EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
