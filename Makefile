@@ -39,7 +39,8 @@ test: test-deps
 	@$(MAKE) --no-print-directory windows-test
 
 # The Windows program cross-built with MinGW-w64:
-# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip.
+# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip and its setup program,
+# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64-setup.exe.
 windows:
 	@scripts/install-deps windows
 	scripts/windows-build $(WINDOWS_BUILD)
@@ -51,7 +52,7 @@ windows-test:
 	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
 	else \
 	  echo "Windows tests under Wine skipped: no Qt for MinGW in the cache;" \
-	    "'make windows' or 'scripts/windows-qt unpack .ci/qt-6.4.2-mingw-w64-x86_64.tar.xz' puts it there."; \
+	    "'make windows' or 'scripts/windows-qt get' puts it there."; \
 	fi
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.

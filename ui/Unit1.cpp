@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QWindow>
 
 #include "store/conversions.h"
@@ -52,6 +53,15 @@ OnFirstUse<Dialog> OwnedBy(QWidget* owner) {
     return OnFirstUse<Dialog>([owner] { return new Dialog(owner); });
 }
 
+// "About Qt" as Qt's own texts (qtbase_<language>.qm) translate the title of
+// its About Qt box, so that the item speaks every language Qt does. Passed
+// through variables, the text stays out of the program's own translations.
+QString AboutQtCaption() {
+    const char* context = "QMessageBox";
+    const char* text = "About Qt";
+    return QCoreApplication::translate(context, text);
+}
+
 }  // namespace
 
 Dialogs::Dialogs(TForm1& owner)
@@ -96,6 +106,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     buttonStyle->setParent(this);
     ui_->Button1->setStyle(buttonStyle);
     ui_->Button2->setStyle(buttonStyle);
+    ui_->IaboutQt->setText(AboutQtCaption());
     AssignAccessKeys(ui_->MainMenu1->actions());
     announcer_ = new Announcer(this);
 
@@ -113,6 +124,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Iodds, &QAction::triggered, this, &TForm1::IoddsClick);
     connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui_->Iabout, &QAction::triggered, this, &TForm1::IaboutClick);
+    connect(ui_->IaboutQt, &QAction::triggered, this, &TForm1::IaboutQtClick);
 
     FormCreate();
 }
@@ -389,5 +401,9 @@ void TForm1::IoddsClick(bool checked) {
 void TForm1::N1Click() { dialogs_.RulesBox->exec(); }
 
 void TForm1::IaboutClick() { dialogs_.AboutBox->exec(); }
+
+// Qt's notice: its version, copyright and licences, as the LGPL asks of a
+// program that shows copyright notices.
+void TForm1::IaboutQtClick() { QMessageBox::aboutQt(this); }
 
 }  // namespace kestrune

@@ -87,6 +87,7 @@ public:
     void IoddsClick(bool checked);
     void N1Click();
     void IaboutClick();
+    void IaboutQtClick();
 
 protected:
     void changeEvent(QEvent* event) override;

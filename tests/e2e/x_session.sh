@@ -311,10 +311,12 @@ program_focus_in() {
         "kestrune.focus: focus window $1" ]]
 }
 
-# Gives a window the keyboard and waits until the program has taken that in.
+# Gives a window the keyboard and waits until the program has taken that in
+# (for up to focus_patience seconds, which a slower program's tests may raise).
+focus_patience=10
 focus_window() {
     xdotool windowfocus --sync "$1"
-    await "the program taking the keyboard focus into window $1" 10 program_focus_in "$1"
+    await "the program taking the keyboard focus into window $1" "$focus_patience" program_focus_in "$1"
 }
 
 # --- the main window's client area ---------------------------------------------

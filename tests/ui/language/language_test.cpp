@@ -66,7 +66,8 @@ struct Texts {
 
 const Texts kEnglish = {
     "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|Settings|"
-    "  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...",
+    "  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...|"
+    "  About Qt",
     "More card",
     "Stop",
     "New",
@@ -86,7 +87,7 @@ const Texts kEnglish = {
 const Texts kRussian = {
     "Игра|  Новая игра|  Начать игру заново|  Рекорды|  -|  Выход|Ставка|Закончить игру|"
     "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
-    "  Правила игры|  О программе",
+    "  Правила игры|  О программе|  О Qt",
     "Ещё карту",
     "Стоп",
     "Раздать",
