@@ -11,7 +11,7 @@
 # one hand (the deal, More card, Tab, Stop) costs at most 60 spoken words, and
 # at most 20 more for each odds line when the game shows them (a second run).
 # Skips (status 77) only when the buses cannot start.
-# Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru
+# Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru|pl
 program=$1
 shots_dir=$2
 bus_launcher=$3
@@ -135,12 +135,27 @@ ru)
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
     ;;
+pl)
+    asks="Wpisz imię i stawkę."
+    your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
+    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz:" against="do"
+    # Polish sets a no-break space before "$" ("100 $"), none before "%".
+    space="("$'\xc2\xa0'"| )"
+    dollars="$space\\\$"
+    odds_pattern="Pas: wygrana [0-9,]+%; Karta: fura [0-9,]+%; Rada: [^,]+, [0-9,]+%\\."
+    settled_odds_pattern="Pas przy 18 punktach wygrywa [0-9,]+% rozdań\\."
+    card_name_pattern='(as|dwójka|trójka|czwórka|piątka|szóstka|siódemka|ósemka|dziewiątka|dziesiątka|walet|dama|król) (trefl|karo|kier|pik)'
+    five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
+    nine_hearts="dziewiątka kier"
+    stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
+    ;;
 esac
 # Where the money landed: too little for the table, said before the places.
 not_enough_pattern() {
     case $language in
     en) echo "$1$dollars $not_enough" ;;
     ru) echo "С $1$dollars в таблицу рекордов не попасть\\." ;;
+    pl) echo "Z $1$dollars nie trafisz na listę najlepszych wyników\\." ;;
     esac
 }
 
