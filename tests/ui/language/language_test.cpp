@@ -245,7 +245,6 @@ QStringList ShownTexts(TForm1& form) {
 QStringList TextsOfAPlayedHand(const QString& shot = {}) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     form.show();
