@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QWindow>
 
 #include "store/conversions.h"
@@ -20,7 +21,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/access_keys.h"
-#include "ui/announcer.h"
+#include "ui/access/news_channel.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
 #include "ui/fixed_size.h"
@@ -53,17 +54,41 @@ OnFirstUse<Dialog> OwnedBy(QWidget* owner) {
     return OnFirstUse<Dialog>([owner] { return new Dialog(owner); });
 }
 
+// "About Qt" as Qt's own texts (qtbase_<language>.qm) translate the title of
+// its About Qt box, so that the item speaks every language Qt does. Passed
+// through variables, the text stays out of the program's own translations.
+QString AboutQtCaption() {
+    const char* context = "QMessageBox";
+    const char* text = "About Qt";
+    return QCoreApplication::translate(context, text);
+}
+
 }  // namespace
+
+Dialogs::Dialogs(TForm1& owner)
+    : NameBox(OwnedBy<TNameBox>(&owner)),
+      AboutBox(OwnedBy<TAboutBox>(&owner)),
+      PriceBox(OwnedBy<TPriceBox>(&owner)),
+      RulesBox(OwnedBy<TRulesBox>(&owner)),
+      ErrBox(OwnedBy<TErrBox>(&owner)),
+      NewBox(OwnedBy<TNewBox>(&owner)),
+      RecordsBox(OwnedBy<TRecordsBox>(&owner)),
+      RubBox([&owner] {
+          return new TRubBox(
+              owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
+      }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
-      images_(devicePixelRatioF()) {
+      images_(devicePixelRatioF()),
+      dialogs_(*this) {
     // The controls take the window's font as they are made: changing it later
     // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
     SetUpControls(*this, [this] { ui_->setupUi(this); });
+    news_ = new NewsChannel(*this, Table(), [this] { return Spoken(); });
     // A menu is a window of its own and takes the desktop's font, not the
     // window's: draw the menus in the menu bar's face.
     for (QMenu* menu : ui_->MainMenu1->findChildren<QMenu*>())
@@ -83,8 +108,8 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     buttonStyle->setParent(this);
     ui_->Button1->setStyle(buttonStyle);
     ui_->Button2->setStyle(buttonStyle);
+    ui_->IaboutQt->setText(AboutQtCaption());
     AssignAccessKeys(ui_->MainMenu1->actions());
-    announcer_ = new Announcer(this);
     history_.SetNotify(
         [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
     game_.SetObserver(&recorder_);
@@ -103,25 +128,13 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Iodds, &QAction::triggered, this, &TForm1::IoddsClick);
     connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui_->Iabout, &QAction::triggered, this, &TForm1::IaboutClick);
+    connect(ui_->IaboutQt, &QAction::triggered, this, &TForm1::IaboutQtClick);
 
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::CreateDialogs() {
-    dialogs_.NameBox = OwnedBy<TNameBox>(this);
-    dialogs_.AboutBox = OwnedBy<TAboutBox>(this);
-    dialogs_.PriceBox = OwnedBy<TPriceBox>(this);
-    dialogs_.RulesBox = OwnedBy<TRulesBox>(this);
-    dialogs_.ErrBox = OwnedBy<TErrBox>(this);
-    dialogs_.NewBox = OwnedBy<TNewBox>(this);
-    dialogs_.RecordsBox = OwnedBy<TRecordsBox>(this);
-    dialogs_.RubBox = OnFirstUse<TRubBox>([this] {
-        return new TRubBox(
-            images_, game_, [this] { RedrawDeck(); }, this);
-    });
-}
 
 void TForm1::FormCreate() {
     // An error while loading leaves the built-in colours and no game.
@@ -149,7 +162,7 @@ TCardTable& TForm1::Table() const { return *ui_->centralwidget; }
 
 void TForm1::RedrawDeck() {
     ui_->centralwidget->repaint();
-    ui_->centralwidget->GameChanged();
+    news_->Queue();
 }
 
 void TForm1::Refresh() {
@@ -176,10 +189,10 @@ QString TForm1::LeftButtonCaption(LeftButton leftButton) {
 void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
     ui_->Label1->setText(ResultText(items.result));
-    ui_->Label2->setText(QString::fromStdString(items.handPoints));
-    ui_->Label3->setText(NumberTexts::MoneyItem(items.money));
-    ui_->Label7->setText(QString::fromStdString(items.computerPoints));
-    ui_->Label9->setText(NumberTexts::MoneyItem(items.bet));
+    ui_->Label2->setText(NumberTexts::Points(items.handPoints));
+    ui_->Label3->setText(NumberTexts::Money(items.money));
+    ui_->Label7->setText(NumberTexts::Points(items.computerPoints));
+    ui_->Label9->setText(NumberTexts::Money(items.bet));
     ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);
@@ -192,40 +205,16 @@ void TForm1::ShowItems() {
     ShowOddsLine();
 }
 
-void TForm1::QueueNews() {
-    if (!QAccessible::isActive() || newsQueued_) return;
-    newsQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            newsQueued_ = false;
-            TellNews();
-        },
-        Qt::QueuedConnection);
-}
-
-void TForm1::TellNews() {
-    // Under a dialog the news waits: the screen reader first tells the dialog
-    // closing and the focus coming back, and would cut the news short.
-    if (!isActiveWindow()) return;
-    const SpokenTable now = Spoken();
-    announcer_->Say(now.NewsSince(told_));
-    told_ = now;
-    const QString whole = now.Whole();
-    ui_->Button1->setAccessibleDescription(whole);
-    ui_->Button2->setAccessibleDescription(whole);
-}
-
 SpokenTable TForm1::Spoken() const {
-    return SpokenTable::Of(Table().Words(), ui_->Label1->text(), ui_->Label4->text(),
-                           ui_->Label3->text(), ui_->Label8->text(), ui_->Label9->text());
+    return SpokenTable::Of(Table().Words(), ui_->Label1->text(), ui_->Label2->text(),
+                           ui_->Label7->text(), ui_->Label4->text(), ui_->Label3->text(),
+                           ui_->Label8->text(), ui_->Label9->text());
 }
 
 void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
-    ui_->centralwidget->GameChanged();
-    QueueNews();
+    news_->Queue();
 }
 
 void TForm1::FitLabels() {
@@ -236,11 +225,6 @@ void TForm1::FitLabels() {
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
     // "Computer:" ends next to the computer's points in every language.
     WidenLeftToText(*ui_->Label6);
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) QueueNews();
-    QMainWindow::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -345,9 +329,10 @@ void TForm1::IpriceClick() { AskBet(); }
 void TForm1::IStopClick() {
     RunCommand(this, [this] {
         const GameState& state = game_.State();
-        RecordScore(state.score, QString::fromStdString(state.playerName));
+        const std::optional<int> place =
+            RecordScore(state.score, QString::fromStdString(state.playerName));
         recorder_.FinishGame();
-        dialogs_.RecordsBox->exec();
+        dialogs_.RecordsBox->ExecAfterGame(state.score, place);
         AskNameAndBet();
         if (!terminateRequested_) game_.NewGame();
     });
@@ -356,8 +341,11 @@ void TForm1::IStopClick() {
 
 void TForm1::N4Click() { dialogs_.RubBox->exec(); }
 
-bool TForm1::PickColor(QColor& picked) {
+bool TForm1::PickColor(QColor& picked, const QString& what) {
     if (!ColorDialog1) ColorDialog1 = new QColorDialog(this);
+    // The dialog's title is Qt's, the same for both commands: a screen reader
+    // hears which colour it sets.
+    ColorDialog1->setAccessibleDescription(what);
     ColorDialog1->setCurrentColor(lastPickedColor_);
     if (ColorDialog1->exec() != QDialog::Accepted) return false;
     picked = lastPickedColor_ = ColorDialog1->selectedColor();
@@ -366,7 +354,7 @@ bool TForm1::PickColor(QColor& picked) {
 
 void TForm1::fntClick() {
     QColor picked;
-    if (!PickColor(picked)) return;
+    if (!PickColor(picked, tr("The colour of the text."))) return;
     RunCommand(this, [&] {
         SetTextColor(picked);
         WriteSetting(QString::fromLatin1(kTextValue), ColorToText(ColorToStored(picked)));
@@ -375,7 +363,7 @@ void TForm1::fntClick() {
 
 void TForm1::fonClick() {
     QColor picked;
-    if (!PickColor(picked)) return;
+    if (!PickColor(picked, tr("The colour of the table."))) return;
     RunCommand(this, [&] {
         SetTableColor(picked);
         WriteSetting(QString::fromLatin1(kBackgroundValue), ColorToText(ColorToStored(picked)));
@@ -393,5 +381,9 @@ void TForm1::IoddsClick(bool checked) {
 void TForm1::N1Click() { dialogs_.RulesBox->exec(); }
 
 void TForm1::IaboutClick() { dialogs_.AboutBox->exec(); }
+
+// Qt's notice: its version, copyright and licences, as the LGPL asks of a
+// program that shows copyright notices.
+void TForm1::IaboutQtClick() { QMessageBox::aboutQt(this); }
 
 }  // namespace kestrune

@@ -11,7 +11,6 @@
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
 #include "ui/on_first_use.h"
-#include "ui/table_news.h"
 
 class QColorDialog;
 class QLabel;
@@ -30,10 +29,16 @@ class TNewBox;
 class TRecordsBox;
 class TRubBox;
 class TCardTable;
-class Announcer;
+class NewsChannel;
+struct SpokenTable;
+class TForm1;
 
-// The dialogs, each built hidden on first use and kept for the whole run.
+// The main window's dialogs. Each is built hidden, owned by the window, the
+// first time it is used, and kept for the whole run, so that start-up builds
+// only what the name dialog needs.
 struct Dialogs {
+    explicit Dialogs(TForm1& owner);
+
     OnFirstUse<TNameBox> NameBox;
     OnFirstUse<TAboutBox> AboutBox;
     OnFirstUse<TPriceBox> PriceBox;
@@ -53,11 +58,6 @@ public:
     // The random source is the game's own unless a test supplies one.
     explicit TForm1(RandomSource* random = nullptr, SecondsClock clock = CalendarSeconds);
     ~TForm1() override;
-
-    // Makes the dialogs ready. Each is built hidden, owned by this window, the
-    // first time it is used, so that start-up builds only what the name
-    // dialog needs.
-    void CreateDialogs();
 
     // Asks name and bet, then shows the window (unless the program was asked
     // to end meanwhile).
@@ -91,9 +91,9 @@ public:
     void IoddsClick(bool checked);
     void N1Click();
     void IaboutClick();
+    void IaboutQtClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -119,11 +119,7 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
-    // A screen reader hears what changed once the command has run and this
-    // window is active again; the buttons carry the whole window, for its
-    // "where am I".
-    void QueueNews();
-    void TellNews();
+    // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
     // "Computer:" when its translation needs more room.
@@ -132,8 +128,9 @@ private:
     void MatchScreenDensity();
     void SetTableColor(const QColor& color);
     void SetTextColor(const QColor& color);
-    // Runs the shared colour dialog; returns false when the player cancels.
-    bool PickColor(QColor& picked);
+    // Runs the shared colour dialog, which a screen reader names by `what` it
+    // sets; returns false when the player cancels.
+    bool PickColor(QColor& picked, const QString& what);
     void AskNameAndBet();
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -145,9 +142,7 @@ private:
     CardImages images_;
     Dialogs dialogs_;
     QColorDialog* ColorDialog1 = nullptr;  // made on first use
-    Announcer* announcer_ = nullptr;
-    SpokenTable told_;         // the window as a screen reader was last told it
-    bool newsQueued_ = false;  // a TellNews is queued
+    NewsChannel* news_ = nullptr;  // owned by this window
     QColor lastPickedColor_ = Qt::black;
     bool oddsShown_ = false;  // the advisor's line, from the Show odds command
     bool terminateRequested_ = false;

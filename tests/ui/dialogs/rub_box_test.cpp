@@ -16,7 +16,7 @@
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/Unit9.h"
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 #include "ui/cards/card_art.h"
 
 namespace kestrune {
@@ -80,6 +80,29 @@ TEST_F(RubBoxTest, ChecksTheCurrentBack) {
     EXPECT_EQ(CheckedButtons(rubBox), std::vector<QString>{"RadioButton2"});
 }
 
+// A screen reader hears where each back stands among the twelve and which one is in use,
+// and the dialog opens with the focus on the back in use; after Apply, the new one is.
+TEST_F(RubBoxTest, SaysPlaceAndBackInUse) {
+    ModalScript script;
+    script.Then("TRubBox", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "RadioButton2");
+        const auto description = [&dialog](const char* name) {
+            return Child<QRadioButton>(dialog, name)->accessibleDescription();
+        };
+        EXPECT_EQ(description("RadioButton1"), "1 of 12");
+        EXPECT_EQ(description("RadioButton2"), "2 of 12, in use");
+        EXPECT_EQ(description("RadioButton12"), "12 of 12");
+        Click(dialog, "RadioButton3");
+        EXPECT_EQ(description("RadioButton3"), "3 of 12") << "checked is not yet in use";
+        Click(dialog, "Button1");
+        EXPECT_EQ(description("RadioButton2"), "2 of 12");
+        EXPECT_EQ(description("RadioButton3"), "3 of 12, in use");
+        Click(dialog, "BitBtn2");
+    });
+    rubBox.exec();
+    ExpectAllAnswered(script);
+}
+
 // Apply stores the checked back and redraws the pack at once; Cancel afterwards keeps it.
 TEST_F(RubBoxTest, ApplyThenCancelKeepsTheAppliedBack) {
     ModalScript script;
@@ -113,10 +136,12 @@ TEST_F(RubBoxTest, OkStoresBackZero) {
     EXPECT_EQ(redraws, (std::vector<Redraw>{{0, "0"}}));
 }
 
-// A store that cannot be written is reported in the error box, and the pack is not redrawn.
-TEST_F(RubBoxTest, ReportsAFailedWrite) {
+// A store that cannot be written is reported in the error box; the chosen back is
+// the game's all the same, and the pack shows it before the error is told.
+TEST_F(RubBoxTest, FailedWriteStillRedrawsThePack) {
     ASSERT_TRUE(QFile::remove(SettingsLocation()));  // the key no longer opens
     QString error;
+    std::size_t redrawsBeforeTheError = 0;
     ModalScript script;
     script
         .Then("TRubBox",
@@ -125,15 +150,19 @@ TEST_F(RubBoxTest, ReportsAFailedWrite) {
                   Click(dialog, "Button1");
                   Click(dialog, "BitBtn2");
               })
-        .Then("QMessageBox", [&error](QDialog& dialog) {
+        .Then("QMessageBox", [&](QDialog& dialog) {
             error = static_cast<QMessageBox&>(dialog).text();
+            redrawsBeforeTheError = redraws.size();
             dialog.accept();
         });
     rubBox.exec();
 
     ExpectAllAnswered(script);
     EXPECT_EQ(error, "Failed to set data for 'back'");
-    EXPECT_TRUE(redraws.empty());
+    EXPECT_EQ(game.State().backIndex, 54);
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0].backIndex, 54);
+    EXPECT_EQ(redrawsBeforeTheError, 1u);
 }
 
 // The twelve backs are drawn at their places, the same at every showing.
