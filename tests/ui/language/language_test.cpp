@@ -30,7 +30,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 #include "ui/card_table.h"
 #include "ui/error_box.h"
 
