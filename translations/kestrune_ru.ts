@@ -11,80 +11,12 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>king</source>
-        <translation>король</translation>
-    </message>
-    <message>
-        <source>ace</source>
-        <translation>туз</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>двойка</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>тройка</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>четвёрка</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>пятёрка</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>шестёрка</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>семёрка</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>восьмёрка</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>девятка</translation>
-    </message>
-    <message>
-        <source>ten</source>
-        <translation>десятка</translation>
-    </message>
-    <message>
-        <source>jack</source>
-        <translation>валет</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>дама</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <translation>бубен</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <translation>червей</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <translation>пик</translation>
-    </message>
-    <message>
         <source>pale green with grey-teal dots</source>
         <translation>бледно-зелёная в серо-бирюзовый горошек</translation>
     </message>
     <message>
         <source>aqua and teal streaks of light</source>
-        <translation>бирюзовые и сине-зелёные лучи света</translation>
+        <translation>бирюзовые и сине-зелёные полосы света</translation>
     </message>
     <message>
         <source>red sand dune under a blue sky with a moon</source>
@@ -92,7 +24,7 @@
     </message>
     <message>
         <source>blue sky with white clouds</source>
-        <translation>синее небо с белыми облаками</translation>
+        <translation>голубое небо с белыми облаками</translation>
     </message>
     <message>
         <source>green toy frog on orange</source>
@@ -112,7 +44,7 @@
     </message>
     <message>
         <source>magenta glow with pink lights</source>
-        <translation>пурпурное сияние с розовыми огнями</translation>
+        <translation>пурпурное сияние с розовыми огоньками</translation>
     </message>
     <message>
         <source>mosaic of light-blue squares</source>
@@ -120,23 +52,226 @@
     </message>
     <message>
         <source>red swirl on white</source>
-        <translation>красный вихрь на белом фоне</translation>
+        <translation>красная спираль на белом фоне</translation>
     </message>
     <message>
         <source>striped fish in blue water</source>
         <translation>полосатая рыбка в синей воде</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card face: rank of suit, e.g. &quot;nine of diamonds&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двойка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>тройка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвёрка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>пятёрка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шестёрка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>семёрка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>восьмёрка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>девятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубен</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двойка бубен</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>тройка бубен</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвёрка бубен</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>пятёрка бубен</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шестёрка бубен</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>семёрка бубен</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>восьмёрка бубен</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>девятка бубен</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубен</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубен</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубен</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубен</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>туз червей</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двойка червей</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>тройка червей</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвёрка червей</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>пятёрка червей</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шестёрка червей</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>семёрка червей</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>восьмёрка червей</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>девятка червей</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка червей</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет червей</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама червей</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король червей</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пик</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двойка пик</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>тройка пик</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвёрка пик</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>пятёрка пик</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шестёрка пик</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>семёрка пик</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>восьмёрка пик</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>девятка пик</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пик</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пик</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пик</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пик</translation>
     </message>
 </context>
 <context>
     <name>ErrorBox</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не является целым числом</translation>
+        <translation>«%1» — не целое число</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -172,11 +307,23 @@
     </message>
     <message>
         <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Ход: %3, %4</translation>
+        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Совет: %3, %4</translation>
     </message>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTable</name>
     <message>
-        <source>Stopping at %1 wins %2 of hands</source>
-        <translation>Остановившись на %1, вы выигрываете %2 раздач</translation>
+        <source>%1, %2 against %3.</source>
+        <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
+        <translation>%1: %2 против %3.</translation>
     </message>
 </context>
 <context>
@@ -191,7 +338,7 @@
     </message>
     <message>
         <source>© 2026 Kestrune developers</source>
-        <translation>© 2026 авторы Kestrune</translation>
+        <translation>© 2026 Авторы Kestrune</translation>
     </message>
     <message>
         <source>OK</source>
@@ -420,11 +567,11 @@
     </message>
     <message>
         <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
-        <translation>Каждому игроку сдаются две карты. Цель игры — набрать 21 очко. Можно взять ещё карту</translation>
+        <translation>Каждому игроку сдают две карты. Цель игры — набрать 21 очко. Можно добрать одну или</translation>
     </message>
     <message>
         <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
-        <translation>или несколько. Набравший больше 21 очка проигрывает. Проигрывает и тот, у кого меньше</translation>
+        <translation>несколько карт. Набравший больше 21 очка проигрывает. Проигрывает и тот, у кого меньше</translation>
     </message>
     <message>
         <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
@@ -484,19 +631,31 @@
     <message>
         <source>Cards: %1.</source>
         <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
-        <translation>Карты: %1.</translation>
+        <translation>На руках: %1.</translation>
     </message>
     <message>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <source>Points: %1.</source>
-        <translation>Очки: %1.</translation>
-    </message>
-    <message>
         <source>Pack: %1.</source>
         <translation>Рубашка колоды: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Очков: %n.</numerusform>
+            <numerusform>Очков: %n.</numerusform>
+            <numerusform>Очков: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer is over 21.</source>
+        <translation>У компьютера перебор.</translation>
+    </message>
+    <message>
+        <source>Over 21.</source>
+        <translation>Перебор.</translation>
     </message>
 </context>
 <context>
@@ -536,6 +695,14 @@
         <source>More card</source>
         <translation>Ещё карту</translation>
     </message>
+    <message>
+        <source>The colour of the text.</source>
+        <translation>Цвет текста.</translation>
+    </message>
+    <message>
+        <source>The colour of the table.</source>
+        <translation>Цвет стола.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TNameBox</name>
@@ -543,12 +710,41 @@
         <source>Player</source>
         <translation>Игрок</translation>
     </message>
+    <message>
+        <source>Enter your name and your bet.</source>
+        <translation>Введите имя и ставку.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TRecordsBox</name>
     <message>
         <source>Player</source>
         <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>%1 is not enough for the table.</source>
+        <translation>С %1 в таблицу рекордов не попасть.</translation>
+    </message>
+    <message>
+        <source>Your %1 takes place %2.</source>
+        <translation>Ваши %1 занимают место %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRubBox</name>
+    <message>
+        <source>%1 of %2, in use</source>
+        <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
+        <translation>%1 из %2, используется</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 </TS>

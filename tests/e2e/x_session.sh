@@ -198,6 +198,11 @@ use_language() {
         game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
         finish_game_key=Cyrillic_ze
         ;;
+    pl)
+        language_environment=(LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl)
+        high_scores_caption="Najlepsze wyniki"
+        game_key=g restart_key=z high_scores_key=a exit_key=w finish_game_key=z
+        ;;
     *)
         fail "no language $1"
         ;;

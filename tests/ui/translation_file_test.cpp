@@ -21,9 +21,24 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    QString translation;
+    QStringList translations;  // the one translation, or each plural form of a count's text
     QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
 };
+
+// The texts of a <translation> element: its own text, or its plural forms.
+QStringList ReadTranslation(QXmlStreamReader& xml) {
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 std::vector<Entry> ReadEntries(QFile& file) {
     std::vector<Entry> entries;
@@ -37,7 +52,7 @@ std::vector<Entry> ReadEntries(QFile& file) {
             entries.push_back({context, xml.readElementText(), {}, {}});
         } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
             entries.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            entries.back().translation = xml.readElementText();
+            entries.back().translations = ReadTranslation(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -66,13 +81,13 @@ std::vector<Entry> UpdatedEntries(const QString& tsFile) {
 
 std::string Describe(const Entry& entry) {
     return (entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"") +
-            entry.translation + QLatin1Char('"'))
+            entry.translations.join(QStringLiteral("\" | \"")) + QLatin1Char('"'))
         .toStdString();
 }
 
-// The markers %1, %2 … of a text, sorted.
+// The markers %1, %2 … of a text, and %n for a count, sorted.
 std::string Markers(const QString& text) {
-    static const QRegularExpression marker(QStringLiteral("%\\d+"));
+    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)"));
     QStringList found;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text)) found << match.captured();
     found.sort();
@@ -99,14 +114,18 @@ TEST_P(TranslationFileTest, EveryTextOfTheSourcesIsTranslated) {
     ASSERT_FALSE(entries.empty()) << "lupdate found no texts in the sources";
     for (const Entry& entry : entries) {
         EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << Describe(entry);
-        EXPECT_FALSE(entry.translation.isEmpty()) << "empty: " << Describe(entry);
+        for (const QString& translation : entry.translations)
+            EXPECT_FALSE(translation.isEmpty()) << "empty: " << Describe(entry);
     }
 }
 
-// A translation shows every value its source shows, and no other.
+// A translation, in each of its plural forms, shows every value its source
+// shows, and no other.
 TEST_P(TranslationFileTest, TranslationsKeepTheMarkers) {
-    for (const Entry& entry : Entries())
-        EXPECT_EQ(Markers(entry.translation), Markers(entry.source)) << Describe(entry);
+    for (const Entry& entry : Entries()) {
+        for (const QString& translation : entry.translations)
+            EXPECT_EQ(Markers(translation), Markers(entry.source)) << Describe(entry);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
