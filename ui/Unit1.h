@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "game/hand_flow.h"
+#include "history/game_recorder.h"
+#include "history/hand_history.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
 #include "ui/on_first_use.h"
-#include "ui/table_news.h"
 
 class QColorDialog;
 class QLabel;
@@ -28,7 +29,8 @@ class TNewBox;
 class TRecordsBox;
 class TRubBox;
 class TCardTable;
-class Announcer;
+class NewsChannel;
+struct SpokenTable;
 class TForm1;
 
 // The main window's dialogs. Each is built hidden, owned by the window, the
@@ -63,6 +65,8 @@ public:
     bool TerminateRequested() const { return terminateRequested_; }
 
     Game& CurrentGame() { return game_; }
+    // The player's history of games and hands, for the Statistics window.
+    history::StatisticsSource& Statistics() { return history_; }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;
@@ -90,7 +94,6 @@ public:
     void IaboutQtClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -116,11 +119,7 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
-    // A screen reader hears what changed once the command has run and this
-    // window is active again; the buttons carry the whole window, for its
-    // "where am I".
-    void QueueNews();
-    void TellNews();
+    // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
     // "Computer:" when its translation needs more room.
@@ -129,19 +128,21 @@ private:
     void MatchScreenDensity();
     void SetTableColor(const QColor& color);
     void SetTextColor(const QColor& color);
-    // Runs the shared colour dialog; returns false when the player cancels.
-    bool PickColor(QColor& picked);
+    // Runs the shared colour dialog, which a screen reader names by `what` it
+    // sets; returns false when the player cancels.
+    bool PickColor(QColor& picked, const QString& what);
     void AskNameAndBet();
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<RandomSource> ownRandom_;
+    // Opened by the first hand settled, long after the window is shown.
+    history::HandHistory history_;
+    history::GameRecorder recorder_{history_};
     Game game_;
     CardImages images_;
     Dialogs dialogs_;
     QColorDialog* ColorDialog1 = nullptr;  // made on first use
-    Announcer* announcer_ = nullptr;
-    SpokenTable told_;         // the window as a screen reader was last told it
-    bool newsQueued_ = false;  // a TellNews is queued
+    NewsChannel* news_ = nullptr;  // owned by this window
     QColor lastPickedColor_ = Qt::black;
     bool oddsShown_ = false;  // the advisor's line, from the Show odds command
     bool terminateRequested_ = false;
