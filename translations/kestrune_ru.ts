@@ -283,6 +283,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Он переименован в %2 и оставлен без изменений; начата новая история.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>История ваших игр в файле %1 повреждена и не читается. Файл переименован в %2 и оставлен без изменений; начата новая история.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Историю ваших игр не удаётся сохранить в %1, поэтому раздачи, которые вы сейчас играете, не записываются. Сама игра идёт как обычно.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>

@@ -27,6 +27,7 @@
 #include "ui/fixed_size.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/history_notice.h"
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
 #include "ui/number_texts.h"
@@ -109,6 +110,9 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     ui_->Button2->setStyle(buttonStyle);
     ui_->IaboutQt->setText(AboutQtCaption());
     AssignAccessKeys(ui_->MainMenu1->actions());
+    history_.SetNotify(
+        [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
+    game_.SetObserver(&recorder_);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -327,6 +331,7 @@ void TForm1::IStopClick() {
         const GameState& state = game_.State();
         const std::optional<int> place =
             RecordScore(state.score, QString::fromStdString(state.playerName));
+        recorder_.FinishGame();
         dialogs_.RecordsBox->ExecAfterGame(state.score, place);
         AskNameAndBet();
         if (!terminateRequested_) game_.NewGame();

@@ -32,6 +32,8 @@ int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir data;  // the hand history
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     if (argc > 2 && app.devicePixelRatio() != QByteArray(argv[2]).toDouble()) {
         std::fprintf(stderr, "the screen's pixel ratio is %g, not %s\n", app.devicePixelRatio(),
