@@ -738,7 +738,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 von %2, aktuell</translation>
+        <translation>%1 von %2, gewählt</translation>
     </message>
     <message>
         <source>%1 of %2</source>

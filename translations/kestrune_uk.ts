@@ -727,7 +727,7 @@
     </message>
     <message>
         <source>Your %1 takes place %2.</source>
-        <translation>Ваші %1 посідають місце %2.</translation>
+        <translation>З %1 ви посідаєте місце %2.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
