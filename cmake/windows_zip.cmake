@@ -17,9 +17,10 @@ set(windows_texts README.txt THIRD-PARTY-NOTICES.txt)
 list(TRANSFORM windows_texts PREPEND ${PROJECT_SOURCE_DIR}/desktop/windows/)
 add_custom_command(
   OUTPUT ${KESTRUNE_WINDOWS_ZIP}
-  COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-zip $<TARGET_FILE:kestrune> ${qt_prefix}
+  COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-zip $<TARGET_FILE:kestrune>
+          $<TARGET_FILE:kestrune_history_sql> ${qt_prefix}
           ${QT_HOST_PATH}/share/qt6/translations "${languages}" ${KESTRUNE_WINDOWS_ZIP}
-  DEPENDS kestrune ${PROJECT_SOURCE_DIR}/scripts/windows-zip ${windows_texts}
+  DEPENDS kestrune kestrune_history_sql ${PROJECT_SOURCE_DIR}/scripts/windows-zip ${windows_texts}
           ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Packing ${KESTRUNE_WINDOWS_ZIP}"
   VERBATIM)

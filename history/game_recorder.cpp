@@ -15,7 +15,7 @@ Move HistoryMove(BestMove move) { return move == BestMove::Draw ? Move::Draw : M
 
 }  // namespace
 
-GameRecorder::GameRecorder(HandHistory& history) : history_(history) {}
+GameRecorder::GameRecorder(HandStore& history) : history_(history) {}
 
 GameRecorder::~GameRecorder() { EndGame(false); }
 

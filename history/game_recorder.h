@@ -3,7 +3,7 @@
 #include <QList>
 
 #include "game/play_observer.h"
-#include "history/hand_history.h"
+#include "history/hand_store.h"
 #include "history/records.h"
 
 namespace kestrune::history {
@@ -14,7 +14,7 @@ namespace kestrune::history {
 // next one starts or the recorder goes, unless FinishGame ended it first.
 class GameRecorder final : public PlayObserver {
 public:
-    explicit GameRecorder(HandHistory& history);
+    explicit GameRecorder(HandStore& history);
     ~GameRecorder() override;
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
@@ -29,7 +29,7 @@ public:
 private:
     void EndGame(bool finished);
 
-    HandHistory& history_;
+    HandStore& history_;
     GameEntry game_;
     QList<DecisionRecord> decisions_;  // of the hand in play
 };

@@ -5,17 +5,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QStandardPaths>
 #include <QVariant>
 #include <atomic>
 
 #include "history/history_log.h"
+#include "history/history_place.h"
 #include "history/schema.h"
 
 namespace kestrune::history {
 namespace {
 
-constexpr char kFileName[] = "history.sqlite3";
 // How long a write waits for another game's write before it gives up.
 constexpr int kBusyTimeoutMs = 5000;
 
@@ -34,19 +33,12 @@ std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragm
 
 }  // namespace
 
-QString DefaultFolder() {
-    // AppDataLocation ends in the application's name, "Kestrune" as the
-    // windows show it; the folder is named like the settings' one.
-    const QFileInfo appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    return appData.path() + QStringLiteral("/kestrune");
-}
-
 HistoryFile::HistoryFile(QString folder)
     : folder_(std::move(folder)), connectionName_(NewConnectionName()) {}
 
 HistoryFile::~HistoryFile() { Close(); }
 
-QString HistoryFile::Path() const { return folder_ + u'/' + QLatin1String(kFileName); }
+QString HistoryFile::Path() const { return HistoryFileIn(folder_); }
 
 void HistoryFile::Close() {
     if (!db_.isValid()) return;

@@ -5,14 +5,10 @@
 #include <optional>
 #include <variant>
 
+#include "history/history_place.h"
 #include "history/sql.h"
 
 namespace kestrune::history {
-
-// The per-user data folder the history lives in: on Linux
-// $XDG_DATA_HOME/kestrune (default ~/.local/share/kestrune), on Windows
-// %APPDATA%\kestrune.
-QString DefaultFolder();
 
 // The history file, history.sqlite3 in its folder, on a database connection
 // of its own. Opening it makes the folder and the file the first time, brings

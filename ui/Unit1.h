@@ -7,9 +7,9 @@
 
 #include "game/hand_flow.h"
 #include "history/game_recorder.h"
-#include "history/hand_history.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
+#include "ui/lazy_history.h"
 #include "ui/on_first_use.h"
 
 class QColorDialog;
@@ -135,8 +135,9 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<RandomSource> ownRandom_;
-    // Opened by the first hand settled, long after the window is shown.
-    history::HandHistory history_;
+    // Loaded by the first hand settled or look at the statistics, long after
+    // the window is shown.
+    LazyHistory history_;
     history::GameRecorder recorder_{history_};
     Game game_;
     CardImages images_;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "history/hand_history.h"
+#include "history/hand_store.h"
 
 class QWidget;
 

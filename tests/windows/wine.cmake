@@ -14,9 +14,10 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wine_prefix ALL DEPENDS ${KESTRUNE_WINE_PREFIX}/.made)
 
-# The unit tests find the Qt and MinGW DLLs where they are.
+# The unit tests find the Qt and MinGW DLLs where they are, and the history
+# library in the build folder.
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
-set(dll_folders ${qt_prefix}/bin)
+set(dll_folders ${qt_prefix}/bin ${PROJECT_BINARY_DIR})
 foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
                   OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE)
