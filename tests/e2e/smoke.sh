@@ -22,6 +22,8 @@ card_on_table() { client_area_drawn "${card_places[$1 - 1]}" 160 71 96; }
 two_cards_dealt() { card_on_table 1 && card_on_table 2; }
 result_blank() { client_area_blank 272 22 225 45; }
 hand_settled() { client_area_drawn 272 22 225 45 && ! button_enabled 400 400; }
+# The history's library or Qt SQL is mapped into the game.
+history_loaded() { grep -q -E 'kestrune_history_sql|libQt6Sql' "/proc/$app_pid/maps"; }
 
 start_x_server
 
@@ -38,6 +40,7 @@ answer_name_dialog "$name_dialog" "$typed_name"
 await "the name dialog closing" 10 window_gone "$name_dialog"
 await_main_window
 screenshot main-window
+history_loaded && fail "the history (or Qt SQL) is loaded before the first hand is settled"
 
 step "the known first hand: More card brings 21 and turns off"
 await "a new hand (no result shown)" 10 result_blank
@@ -52,6 +55,8 @@ step "Stop: the computer stops at 20 and the hand is won"
 click_client 444 412
 await "the hand settling (a result shown, Stop disabled)" 10 hand_settled
 screenshot settled
+await "the history written (its library loaded, the file made)" 10 history_loaded
+[[ -f $data_home/kestrune/history.sqlite3 ]] || fail "no history file after the first hand"
 
 step "Finish game records 101\$, then shows High scores"
 menu_bar_command "$finish_game_key"
