@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the binary does not link but needs: Qt's X11 platform plugin to open a
 # window at all, and the fonts the table's fonts are mapped to (ui/fonts.cpp).
 # Qt's Wayland platform plugin lets the game run natively in a Wayland session
-# (without it Qt falls back to Xwayland, or finds no display at all).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# (without it Qt falls back to Xwayland, or finds no display at all). The hand
+# history opens its file through Qt SQL's SQLite driver, a plugin too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "fonts-liberation, fonts-urw-base35, qt6-translations-l10n, qt6-wayland")
 # md5sums and the other control files get the modes Debian asks for.

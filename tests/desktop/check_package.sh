@@ -67,7 +67,7 @@ echo "contents: $(wc -l <"$work/package.list") files, the install's and ${#debia
 # Dependencies come from dpkg-shlibdeps, so the Qt and C libraries are named.
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins; do
+for library in libc6 libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libqt6sql6 libqt6sql6-sqlite; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
 done
 [[ $(dpkg-deb --field "$deb" Section) == games ]] || fail "Section is not games"
