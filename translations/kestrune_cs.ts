@@ -283,6 +283,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a jinak ponechán beze změny; začala nová historie.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Historie vašich her v %1 byla poškozená a nešla přečíst. Soubor byl přejmenován na %2 a jinak ponechán beze změny; začala nová historie.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Historii vašich her nelze uložit do %1, takže rozdání, která teď hrajete, se nezaznamenávají. Hra samotná pokračuje jako obvykle.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>

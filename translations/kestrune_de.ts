@@ -283,6 +283,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt und sonst nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Dein Spielverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt und sonst nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Spiele, die du jetzt spielst, nicht aufgezeichnet. Das Spiel selbst geht wie gewohnt weiter.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>

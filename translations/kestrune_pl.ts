@@ -283,6 +283,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii gier. Zmieniono jego nazwę na %2 i poza tym pozostawiono bez zmian; rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Historia gier w %1 była uszkodzona i nie dało się jej odczytać. Zmieniono nazwę pliku na %2 i poza tym pozostawiono go bez zmian; rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Nie można zapisać historii gier w %1, więc rozgrywane teraz rozdania nie są zapisywane. Sama gra toczy się jak zwykle.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>

@@ -283,6 +283,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Файл %1 належить іншій програмі, тож вести в ньому історію ваших ігор не можна. Його перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Історію ваших ігор у %1 пошкоджено, її не вдалося прочитати. Файл перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Історію ваших ігор не вдається зберегти в %1, тож роздачі, які ви зараз граєте, не записуються. Сама гра триває як завжди.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>
