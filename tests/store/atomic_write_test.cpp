@@ -41,6 +41,19 @@ TEST_F(AtomicWriteTest, WriteReplacesTheFileByRename) {
     EXPECT_GT(ReadIniFile().size(), 100000);
 }
 
+// A write keeps the file's permissions (a player who made it private keeps it private).
+TEST_F(AtomicWriteTest, WriteKeepsThePermissions) {
+    StoreValues({{"back", "55"}});
+    const QFile::Permissions own = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                   QFile::WriteUser | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(IniPath(), own));
+    const ino_t oldInode = Inode(IniPath());
+    WriteSetting("back", "60");
+    EXPECT_NE(Inode(IniPath()), oldInode) << "not replaced";
+    EXPECT_EQ(QFile::permissions(IniPath()), own);
+    EXPECT_EQ(StoredText("back"), "60");
+}
+
 // A writer killed in the middle of a write leaves the old file whole and no part of the new
 // one anywhere; the next write succeeds.
 TEST_F(AtomicWriteTest, KilledWriterLeavesTheOldFileWhole) {

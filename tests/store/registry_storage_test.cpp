@@ -220,6 +220,7 @@ TEST_F(RegistryStorageTest, WriteWithoutTheLockChangesNothing) {
 TEST_F(RegistryStorageTest, LockOfACrashedHolderIsTaken) {
     SettingsStore store;
     ASSERT_TRUE(store.OpenKey(StorePath(), true));
+    store.WriteString("back", "55");
     // Another copy of the game has the mutex open too, so it outlives the holder.
     const HANDLE other = CreateMutexW(nullptr, FALSE, Wide(key_storage::LockName()).c_str());
     { const LockHolder crashed(false); }
