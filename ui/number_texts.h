@@ -17,8 +17,9 @@ public:
     static QString Money(const QString& amount);
     // A money item of the game, which writes the number followed by "$".
     static QString MoneyItem(const std::string& item);
-    // A chance as a percentage with one decimal, in the session's number format.
-    static QString Percent(double fraction);
+    // A chance as a percentage with one decimal (or `decimals`), in the
+    // session's number format.
+    static QString Percent(double fraction, int decimals = 1);
 };
 
 }  // namespace kestrune
