@@ -27,6 +27,7 @@ void Game::NewGame() {
     items_.rightEnabled = true;
     items_.leftButton = LeftButton::MoreCard;
     items_.computersHand = false;
+    if (observer_) observer_->GameStarted(state_);
     StartHand();
 }
 
@@ -85,16 +86,33 @@ void Game::MoreCardOrNew() {
         state_.playerTotal = state_.handTotal;
         ComputerTurn();
     } else {
+        if (observer_) observer_->PlayerMoved(state_, PlayerMove::Draw);
         DealCard();
     }
 }
 
 void Game::PlayerStops() {
+    if (observer_) observer_->PlayerMoved(state_, PlayerMove::Stop);
     state_.playerTotal = state_.handTotal;
     ComputerTurn();
 }
 
+namespace {
+
+// The cards dealt so far in this hand.
+DealtHand HandOnTable(const GameState& state) {
+    DealtHand hand;
+    for (int slot = 0; slot < state.cardCount && slot < kCardSlots; ++slot)
+        hand.cards.push_back(state.cardSlots[slot]);
+    hand.points = state.handTotal;
+    return hand;
+}
+
+}  // namespace
+
 void Game::ComputerTurn() {
+    // The computer's hand takes the player's place on the table.
+    const DealtHand playersHand = HandOnTable(state_);
     items_.computersHand = true;
     StartHand();
     // The computer looks only at its own points, even when the player is bust.
@@ -118,6 +136,7 @@ void Game::ComputerTurn() {
     items_.computerPoints = std::to_string(computer);
     items_.betEnabled = true;
     items_.finishEnabled = true;
+    if (observer_) observer_->HandSettled(state_, {playersHand, HandOnTable(state_), items_.result});
 }
 
 void Game::SetBet(std::int32_t bet) {

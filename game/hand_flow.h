@@ -5,6 +5,7 @@
 
 #include "game/cards.h"
 #include "game/game_state.h"
+#include "game/play_observer.h"
 
 namespace kestrune {
 
@@ -46,6 +47,8 @@ public:
     void SetBet(std::int32_t bet);
     void SetPlayerName(std::string name);
     void SetBackIndex(std::int32_t backIndex);
+    // Who is told of each game, move and settled hand; none unless set.
+    void SetObserver(PlayObserver* observer) { observer_ = observer; }
 
 private:
     TableView& view_;
@@ -53,6 +56,7 @@ private:
     SecondsClock clock_;
     GameState state_;
     DisplayItems items_;
+    PlayObserver* observer_ = nullptr;
 };
 
 }  // namespace kestrune

@@ -145,8 +145,9 @@ HandOdds OddsFor(int handTotal, int cardCount) {
             odds.overIfDraw = odds.overIfDraw + Chance::Certain().ThenOneOf(ranks);
         }
     }
+    odds.winIfDraw = AfterDraw(kTables.bestPlay, handTotal, cardCount);
     if (cardCount < 2) {
-        odds.winWithBestPlay = AfterDraw(kTables.bestPlay, handTotal, cardCount);
+        odds.winWithBestPlay = odds.winIfDraw;
         odds.best = BestMove::Draw;
     } else {
         odds.winWithBestPlay = kTables.bestPlay[Place(handTotal)];

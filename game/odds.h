@@ -21,6 +21,7 @@ enum class BestMove { Stop, Draw };
 struct HandOdds {
     Chance winIfStop;        // stopping now
     Chance overIfDraw;       // one more card takes the hand over 21
+    Chance winIfDraw;        // one more card, then best play from the hand it makes
     Chance winWithBestPlay;  // drawing or stopping at every step so as to win most often
     // The move that wins most often. When stopping and drawing win equally often
     // it is Stop: the same chance for fewer cards.

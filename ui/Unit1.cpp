@@ -26,6 +26,7 @@
 #include "ui/fixed_size.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
+#include "ui/history_notice.h"
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
 #include "ui/number_texts.h"
@@ -84,6 +85,9 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     ui_->Button2->setStyle(buttonStyle);
     AssignAccessKeys(ui_->MainMenu1->actions());
     announcer_ = new Announcer(this);
+    history_.SetNotify(
+        [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
+    game_.SetObserver(&recorder_);
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -342,6 +346,7 @@ void TForm1::IStopClick() {
     RunCommand(this, [this] {
         const GameState& state = game_.State();
         RecordScore(state.score, QString::fromStdString(state.playerName));
+        recorder_.FinishGame();
         dialogs_.RecordsBox->exec();
         AskNameAndBet();
         if (!terminateRequested_) game_.NewGame();

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/hand_flow.h"
+#include "history/game_recorder.h"
+#include "history/hand_history.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
 #include "ui/on_first_use.h"
@@ -63,6 +65,8 @@ public:
     bool TerminateRequested() const { return terminateRequested_; }
 
     Game& CurrentGame() { return game_; }
+    // The player's history of games and hands, for the Statistics window.
+    history::StatisticsSource& Statistics() { return history_; }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;
@@ -134,6 +138,9 @@ private:
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<RandomSource> ownRandom_;
+    // Opened by the first hand settled, long after the window is shown.
+    history::HandHistory history_;
+    history::GameRecorder recorder_{history_};
     Game game_;
     CardImages images_;
     Dialogs dialogs_;

@@ -310,6 +310,59 @@ TEST_F(HandFlowTest, PlayAgainNo) {
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kFive, kSix}));
 }
 
+// What an observer of the game was told, one line per call.
+class ToldObserver final : public PlayObserver {
+public:
+    void GameStarted(const GameState& state) override {
+        told.push_back("game " + std::to_string(state.score) + " bet " +
+                       std::to_string(state.bet) + " cards " +
+                       std::to_string(state.cardCount));
+    }
+    void PlayerMoved(const GameState& state, PlayerMove move) override {
+        told.push_back(std::string(move == PlayerMove::Draw ? "draw" : "stop") + " on " +
+                       std::to_string(state.handTotal) + " in " +
+                       std::to_string(state.cardCount));
+    }
+    void HandSettled(const GameState& state, const SettledHand& hand) override {
+        const auto cards = [](const DealtHand& dealt) {
+            std::string text;
+            for (CardNumber card : dealt.cards) text += std::to_string(card) + ",";
+            return text + " " + std::to_string(dealt.points);
+        };
+        told.push_back("settled " + cards(hand.player) + " / " + cards(hand.computer) +
+                       (hand.result == HandResult::Win ? " win " : " lose ") +
+                       std::to_string(state.score));
+    }
+    std::vector<std::string> told;
+};
+
+// The observer hears the game start, each move of the player with the hand
+// before it, and the settled hand with both hands' cards and the new money; a
+// hand at 20 that the left button ends is no move of the player's.
+TEST_F(HandFlowTest, ObserverHearsGamesMovesAndSettledHands) {
+    ToldObserver observer;
+    game.SetObserver(&observer);
+    game.SetBet(10);
+    StartGame(kNine, kFive);
+    cards.Add({kTwo});
+    game.MoreCardOrNew();
+    cards.Add({kTen, kEight});
+    game.PlayerStops();  // 16 against 18: lost
+    cards.Add({kTen, kQueen + 13, kSeven, kTen, kEight});
+    game.MoreCardOrNew();  // the next hand: 13
+    game.MoreCardOrNew();  // 20
+    game.MoreCardOrNew();  // the left button at 20 ends the hand: 20 against 18
+    EXPECT_EQ(observer.told, (std::vector<std::string>{
+                                 "game 100 bet 10 cards 0",
+                                 "draw on 14 in 2",
+                                 "stop on 16 in 3",
+                                 "settled 9,5,2, 16 / 10,8, 18 lose 90",
+                                 "draw on 13 in 2",
+                                 "settled 10,25,7, 20 / 10,8, 18 win 100",
+                             }));
+    EXPECT_TRUE(cards.Exhausted());
+}
+
 // A game started in the same second as the last one deals the same first cards.
 TEST(HandFlowSeeding, SameSecondSameCards) {
     MersenneSource random;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/odds.h"
+#include "game/rules.h"
 #include "tests/game/odds_replay.h"
 
 namespace kestrune {
@@ -77,6 +78,33 @@ TEST(OddsExact, EveryPlayerHandMatchesTheGame) {
     EXPECT_EQ(*totals.begin(), 4);
     EXPECT_EQ(*totals.rbegin(), 30);
     EXPECT_EQ(totals.size(), 27u);
+}
+
+// Drawing one card and then playing best, for every hand below 20 where the
+// player may still draw: the best play of each hand a card leads to, a 13th
+// for each rank, as the game played those hands.
+TEST(OddsExact, DrawingOneCardMatchesTheHandsItLeadsTo) {
+    const auto& seen = EveryPlayerHand().Seen();
+    int checked = 0;
+    for (const auto& [key, replayed] : seen) {
+        const auto [total, count] = key;
+        if (total >= kLeftButtonLimit) continue;
+        SCOPED_TRACE(::testing::Message() << total << " points in " << count << " cards");
+        Fraction draw;
+        for (CardNumber rank = 1; rank <= 13; ++rank) {
+            const int after = AddCardPoints(total, CardPoints(rank), count + 1);
+            draw = draw + seen.at({after, count + 1}).winWithBestPlay.Over(13);
+        }
+        const HandOdds odds = OddsFor(total, count);
+        EXPECT_EQ(Exact(odds.winIfDraw).Text(), draw.Text());
+        if (odds.best == BestMove::Draw) {
+            EXPECT_EQ(odds.winIfDraw, odds.winWithBestPlay);
+        } else {
+            EXPECT_LE(odds.winIfDraw, odds.winIfStop);
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
 }
 
 // A Chance counts in 13^-19ths, one 13th for each card of the player's longest

@@ -1,0 +1,167 @@
+#include "history/history_file.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QStandardPaths>
+#include <QVariant>
+#include <atomic>
+
+#include "history/history_log.h"
+#include "history/schema.h"
+
+namespace kestrune::history {
+namespace {
+
+constexpr char kFileName[] = "history.sqlite3";
+// How long a write waits for another game's write before it gives up.
+constexpr int kBusyTimeoutMs = 5000;
+
+// A connection name no other history object of this process uses.
+QString NewConnectionName() {
+    static std::atomic<int> count = 0;
+    return QStringLiteral("kestrune.history.%1").arg(++count);
+}
+
+std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragma) {
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA ") + pragma)) return FailureOf(query);
+    if (!query.next()) return SqlFailure{QStringLiteral("PRAGMA ") + pragma + QStringLiteral(" gave no value")};
+    return query.value(0).toInt();
+}
+
+}  // namespace
+
+QString DefaultFolder() {
+    // AppDataLocation ends in the application's name, "Kestrune" as the
+    // windows show it; the folder is named like the settings' one.
+    const QFileInfo appData(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return appData.path() + QStringLiteral("/kestrune");
+}
+
+HistoryFile::HistoryFile(QString folder)
+    : folder_(std::move(folder)), connectionName_(NewConnectionName()) {}
+
+HistoryFile::~HistoryFile() { Close(); }
+
+QString HistoryFile::Path() const { return folder_ + u'/' + QLatin1String(kFileName); }
+
+void HistoryFile::Close() {
+    if (!db_.isValid()) return;
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connectionName_);
+}
+
+Outcome HistoryFile::Connect() {
+    if (!QDir().mkpath(folder_)) {
+        return SqlFailure{QStringLiteral("the folder %1 cannot be made").arg(folder_)};
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
+    if (!db_.isValid()) return SqlFailure{QStringLiteral("Qt's SQLite driver is not installed")};
+    db_.setDatabaseName(Path());
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    if (!db_.open()) {
+        const QString cause = db_.lastError().text();
+        Close();
+        return SqlFailure{cause};
+    }
+    return std::nullopt;
+}
+
+std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
+    // Reading the header is the first read of the file: a file that is no
+    // database fails here.
+    const auto application = PragmaValue(db_, QStringLiteral("application_id"));
+    if (const auto* failed = std::get_if<SqlFailure>(&application)) {
+        if (failed->FileDamaged()) return Found::Damaged;
+        return *failed;
+    }
+    if (std::get<int>(application) == kApplicationId) {
+        const auto version = PragmaValue(db_, QStringLiteral("user_version"));
+        if (const auto* failed = std::get_if<SqlFailure>(&version)) return *failed;
+        return std::get<int>(version) > kSchemaVersion ? Found::Newer : Found::Ours;
+    }
+    if (std::get<int>(application) != 0) return Found::Foreign;
+    // Not marked: a new file, or another program's database.
+    const auto tables = PragmaValue(db_, QStringLiteral("schema_version"));
+    if (const auto* failed = std::get_if<SqlFailure>(&tables)) return *failed;
+    return std::get<int>(tables) == 0 ? Found::New : Found::Foreign;
+}
+
+Outcome HistoryFile::Prepare() {
+    // WAL lets two games write one after the other while a third reads; FULL
+    // makes each settled hand reach the disk before the next one is dealt.
+    QSqlQuery wal(db_);
+    if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return FailureOf(wal);
+    if (!wal.next() || wal.value(0).toString() != QStringLiteral("wal")) {
+        return SqlFailure{QStringLiteral("the file cannot be put in WAL mode")};
+    }
+    if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA synchronous = FULL"))) return failed;
+    return Migrate(db_);
+}
+
+HistoryFile::Opening HistoryFile::Open() {
+    if (folder_.isEmpty()) folder_ = DefaultFolder();
+    Opening opening;
+    if ((opening.failure = Connect())) return opening;
+    auto found = Inspect();
+    const Found* kind = std::get_if<Found>(&found);
+    if (kind && (*kind == Found::Damaged || *kind == Found::Foreign)) {
+        opening.foreign = *kind == Found::Foreign;
+        const std::optional<QString> moved = MoveAside();
+        if (!moved) {
+            opening.failure = SqlFailure{QStringLiteral("%1 is %2 and cannot be moved aside")
+                                             .arg(Path(), opening.foreign
+                                                              ? QStringLiteral("not Kestrune's")
+                                                              : QStringLiteral("damaged"))};
+            return opening;
+        }
+        opening.movedAside = *moved;
+        if ((opening.failure = Connect())) return opening;
+        found = Inspect();
+        kind = std::get_if<Found>(&found);
+    }
+    if (const auto* failed = std::get_if<SqlFailure>(&found)) {
+        opening.failure = *failed;
+    } else if (*kind == Found::Newer) {
+        opening.failure = SqlFailure{QStringLiteral("%1 was written by a newer Kestrune").arg(Path())};
+    } else if (*kind != Found::Ours && *kind != Found::New) {
+        opening.failure = SqlFailure{QStringLiteral("%1 cannot be moved aside").arg(Path())};
+    } else {
+        opening.failure = Prepare();
+    }
+    if (opening.failure) Close();
+    return opening;
+}
+
+std::optional<QString> HistoryFile::MoveAside() {
+    Close();
+    const QString date = QDate::currentDate().toString(Qt::ISODate);
+    QString aside = Path() + QStringLiteral(".damaged-") + date;
+    // A second damaged file on the same day keeps the first one.
+    for (int count = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++count)
+        aside = Path() + QStringLiteral(".damaged-%1-%2").arg(date).arg(count);
+    if (!QFile::rename(Path(), aside)) {
+        qCWarning(lcHistory, "%s cannot be moved to %s", qPrintable(Path()), qPrintable(aside));
+        return std::nullopt;
+    }
+    // A -wal file left behind would be read into the fresh file: the three go
+    // together or not at all.
+    for (const char* companion : {"-wal", "-shm"}) {
+        const QString from = Path() + QLatin1String(companion);
+        if (QFileInfo::exists(from) && !QFile::rename(from, aside + QLatin1String(companion))) {
+            qCWarning(lcHistory, "%s cannot be moved beside %s", qPrintable(from),
+                      qPrintable(aside));
+            QFile::rename(aside + QStringLiteral("-wal"), Path() + QStringLiteral("-wal"));
+            QFile::rename(aside, Path());
+            return std::nullopt;
+        }
+    }
+    qCWarning(lcHistory, "%s was moved to %s", qPrintable(Path()), qPrintable(aside));
+    return aside;
+}
+
+}  // namespace kestrune::history

@@ -1,0 +1,7 @@
+#include "history/history_log.h"
+
+namespace kestrune {
+
+Q_LOGGING_CATEGORY(lcHistory, "kestrune.history")
+
+}  // namespace kestrune

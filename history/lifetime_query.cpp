@@ -1,0 +1,154 @@
+#include "history/lifetime_query.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+#include <functional>
+
+#include "history/history_log.h"
+#include "history/sql.h"
+
+namespace kestrune::history {
+namespace {
+
+// The figures of every hand. A run of wins or losses is read from the streak
+// each hand was written with, so that no row needs reading in order.
+constexpr char kHandFigures[] =
+    "SELECT COUNT(*), TOTAL(won), TOTAL(1 - won),"
+    " TOTAL(CASE WHEN won = 1 THEN bet END), TOTAL(CASE WHEN won = 0 THEN bet END),"
+    " COALESCE(MAX(CASE WHEN won = 1 THEN bet END), 0),"
+    " COALESCE(MAX(CASE WHEN won = 0 THEN bet END), 0),"
+    " MAX(0, COALESCE(MAX(streak), 0)), MAX(0, -COALESCE(MIN(streak), 0))"
+    " FROM hands";
+
+constexpr char kGameFigures[] =
+    "SELECT COUNT(*), COALESCE(MAX(CASE WHEN finished = 1 THEN end_money END), 0) FROM games";
+
+// A decision was the best when its move wins as often as the best move.
+constexpr char kDecisionFigures[] =
+    "SELECT COUNT(*), TOTAL(d.move_win_exact = d.best_win_exact),"
+    " TOTAL(CASE WHEN d.move_win_exact <> d.best_win_exact"
+    "       THEN 2.0 * h.bet * (d.best_win - d.move_win) END)"
+    " FROM decisions d JOIN hands h ON h.id = d.hand_id";
+
+constexpr char kMistakes[] =
+    "SELECT move, points, COUNT(*) FROM decisions"
+    " WHERE move_win_exact <> best_win_exact GROUP BY move, points";
+
+// Runs the queries of `read` in one read transaction; logs a failure.
+template <typename Figures>
+std::optional<Figures> InReadTransaction(QSqlDatabase& db, const char* what,
+                                         const std::function<bool(QSqlQuery&, Figures&)>& read) {
+    Figures figures{};
+    QSqlQuery query(db);
+    bool done = query.exec(QStringLiteral("BEGIN")) && read(query, figures);
+    const SqlFailure failure = FailureOf(query);
+    query.finish();
+    done = !Exec(db, QStringLiteral("COMMIT")) && done;
+    if (!done) {
+        Exec(db, QStringLiteral("ROLLBACK"));
+        qCWarning(lcHistory, "The %s cannot be read from %s: %s", what,
+                  qPrintable(db.databaseName()), qPrintable(failure.text));
+        return std::nullopt;
+    }
+    return figures;
+}
+
+bool ReadHandFigures(QSqlQuery& query, Lifetime& figures) {
+    if (!query.exec(QLatin1String(kHandFigures)) || !query.next()) return false;
+    figures.hands = query.value(0).toLongLong();
+    figures.won = query.value(1).toLongLong();
+    figures.lost = query.value(2).toLongLong();
+    figures.moneyWon = query.value(3).toLongLong();
+    figures.moneyLost = query.value(4).toLongLong();
+    figures.biggestWin = query.value(5).toInt();
+    figures.biggestLoss = query.value(6).toInt();
+    figures.longestWinningStreak = query.value(7).toInt();
+    figures.longestLosingStreak = query.value(8).toInt();
+    if (!query.exec(QLatin1String(kGameFigures)) || !query.next()) return false;
+    figures.games = query.value(0).toLongLong();
+    figures.bestFinalMoney = query.value(1).toInt();
+    return true;
+}
+
+bool ReadDecisionFigures(QSqlQuery& query, Lifetime& figures) {
+    if (!query.exec(QLatin1String(kDecisionFigures)) || !query.next()) return false;
+    figures.decisions = query.value(0).toLongLong();
+    figures.bestDecisions = query.value(1).toLongLong();
+    figures.expectedCost = query.value(2).toDouble();
+    if (!query.exec(QLatin1String(kMistakes))) return false;
+    QList<MistakeCount> mistakes;
+    while (query.next()) {
+        mistakes.append({query.value(0).toString() == QStringLiteral("draw") ? Move::Draw : Move::Stop,
+                         query.value(1).toInt(), query.value(2).toInt()});
+    }
+    figures.commonMistake = MostCommonMistake(mistakes);
+    return true;
+}
+
+QDateTime StoredTime(const QVariant& value) {
+    if (value.isNull()) return {};
+    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+}
+
+}  // namespace
+
+std::optional<Lifetime> ReadLifetime(QSqlDatabase& db) {
+    return InReadTransaction<Lifetime>(db, "lifetime figures", [](QSqlQuery& query, Lifetime& f) {
+        return ReadHandFigures(query, f) && ReadDecisionFigures(query, f);
+    });
+}
+
+std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db) {
+    return InReadTransaction<QList<GameSummary>>(
+        db, "games", [](QSqlQuery& query, QList<GameSummary>& games) {
+            if (!query.exec(QStringLiteral(
+                    "SELECT id, player_name, started, ended, start_money, end_money, finished,"
+                    " (SELECT COUNT(*) FROM hands WHERE hands.game_id = games.id)"
+                    " FROM games ORDER BY id DESC")))
+                return false;
+            while (query.next()) {
+                games.append({query.value(0).toLongLong(), query.value(1).toString(),
+                              StoredTime(query.value(2)), StoredTime(query.value(3)),
+                              query.value(4).toInt(), query.value(5).toInt(),
+                              query.value(6).toInt() == 1, query.value(7).toInt()});
+            }
+            return true;
+        });
+}
+
+std::optional<MoneyLine> ReadMoneyLine(QSqlDatabase& db, qint64 gameId) {
+    return InReadTransaction<MoneyLine>(db, "money line", [gameId](QSqlQuery& query,
+                                                                   MoneyLine& line) {
+        query.prepare(QStringLiteral("SELECT start_money FROM games WHERE id = ?"));
+        query.addBindValue(gameId);
+        if (!query.exec() || !query.next()) return false;  // no such game
+        line.append(query.value(0).toInt());
+        query.prepare(QStringLiteral("SELECT money_after FROM hands WHERE game_id = ? ORDER BY id"));
+        query.addBindValue(gameId);
+        if (!query.exec()) return false;
+        while (query.next()) line.append(query.value(0).toInt());
+        return true;
+    });
+}
+
+std::optional<CommonMistake> MostCommonMistake(const QList<MistakeCount>& mistakes) {
+    QList<MistakeCount> sorted = mistakes;
+    std::sort(sorted.begin(), sorted.end(), [](const MistakeCount& a, const MistakeCount& b) {
+        return std::pair(a.move, a.points) < std::pair(b.move, b.points);
+    });
+    std::optional<CommonMistake> most;
+    std::optional<CommonMistake> run;
+    for (const MistakeCount& mistake : sorted) {
+        if (run && run->move == mistake.move && run->highTotal + 1 == mistake.points) {
+            run->highTotal = mistake.points;
+            run->count += mistake.count;
+        } else {
+            run = CommonMistake{mistake.move, mistake.points, mistake.points, mistake.count};
+        }
+        if (!most || run->count >= most->count) most = run;
+    }
+    return most;
+}
+
+}  // namespace kestrune::history
