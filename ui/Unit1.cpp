@@ -29,6 +29,7 @@
 #include "ui/history_notice.h"
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
+#include "ui/statistics/statistics_box.h"
 #include "ui/number_texts.h"
 #include "ui/odds_text.h"
 #include "ui_Unit1.h"
@@ -94,6 +95,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Inew, &QAction::triggered, this, &TForm1::InewClick);
     connect(ui_->Irestartgame, &QAction::triggered, this, &TForm1::IrestartgameClick);
     connect(ui_->Irecord, &QAction::triggered, this, &TForm1::IrecordClick);
+    connect(ui_->Istatistics, &QAction::triggered, this, &TForm1::IstatisticsClick);
     connect(ui_->Iexit, &QAction::triggered, this, &TForm1::IexitClick);
     connect(ui_->Iprice, &QAction::triggered, this, &TForm1::IpriceClick);
     connect(ui_->IStop, &QAction::triggered, this, &TForm1::IStopClick);
@@ -121,6 +123,8 @@ void TForm1::CreateDialogs() {
         return new TRubBox(
             images_, game_, [this] { RedrawDeck(); }, this);
     });
+    dialogs_.StatisticsBox = OnFirstUse<TStatisticsBox>(
+        [this] { return new TStatisticsBox(Statistics(), this); });
 }
 
 void TForm1::FormCreate() {
@@ -337,6 +341,11 @@ void TForm1::IrestartgameClick() {
 }
 
 void TForm1::IrecordClick() { dialogs_.RecordsBox->exec(); }
+
+void TForm1::IstatisticsClick() {
+    dialogs_.StatisticsBox->SetChartColors(TableColor(), TextColor());
+    dialogs_.StatisticsBox->exec();
+}
 
 void TForm1::IexitClick() { close(); }
 

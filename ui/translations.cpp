@@ -9,12 +9,16 @@ namespace kestrune {
 
 namespace {
 
-void Install(const QLocale& locale, const QString& name, const QString& folder) {
+bool programTranslated = false;  // the session's language has the program's translation
+
+bool Install(const QLocale& locale, const QString& name, const QString& folder) {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder))
+    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
         QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+        return true;
+    }
+    delete translator;
+    return false;
 }
 
 }  // namespace
@@ -27,8 +31,17 @@ void InstallTranslations() {
     if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
         languages.first() == QLatin1String("C"))
         return;
-    Install(locale, QStringLiteral("kestrune"), QStringLiteral(":/i18n"));
+    programTranslated = Install(locale, QStringLiteral("kestrune"), QStringLiteral(":/i18n"));
     Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void InstallEnglishPluralForms() {
+    static bool installed = false;
+    if (installed || programTranslated) return;
+    installed = true;
+    // An English translation would come before another language's, so it is
+    // installed only where the texts are shown in English.
+    Install(QLocale(QLocale::English), QStringLiteral("kestrune"), QStringLiteral(":/i18n"));
 }
 
 }  // namespace kestrune

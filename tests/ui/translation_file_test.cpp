@@ -21,7 +21,8 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    QString translation;
+    // The translation; for a text with a count, its plural forms (numerusform), in order.
+    QStringList translations;
     QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
 };
 
@@ -37,24 +38,34 @@ std::vector<Entry> ReadEntries(QFile& file) {
             entries.push_back({context, xml.readElementText(), {}, {}});
         } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
             entries.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            entries.back().translation = xml.readElementText();
+            // Plain text, or one numerusform element for each plural form.
+            QString text;
+            while (xml.readNext() != QXmlStreamReader::EndElement ||
+                   xml.name() != QLatin1String("translation")) {
+                if (xml.isCharacters()) text += xml.text();
+                if (xml.isStartElement()) entries.back().translations << xml.readElementText();
+                if (xml.atEnd()) break;
+            }
+            if (entries.back().translations.isEmpty()) entries.back().translations << text;
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     return entries;
 }
 
-// The .ts file, as lupdate leaves a copy of it after reading the sources.
-std::vector<Entry> UpdatedEntries(const QString& tsFile) {
+// The .ts file, as lupdate leaves a copy of it after reading the sources; a
+// file of plural forms only takes only the texts with a count.
+std::vector<Entry> UpdatedEntries(const QString& tsFile, bool pluralOnly) {
     QTemporaryDir folder;
     const QString copy = folder.filePath(QFileInfo(tsFile).fileName());
     EXPECT_TRUE(QFile::copy(tsFile, copy)) << tsFile.toStdString();
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     // Texts no longer in the sources are dropped: only the current ones count.
-    lupdate.start(QStringLiteral(KESTRUNE_LUPDATE),
-                  {QStringLiteral("@" KESTRUNE_TRANSLATED_SOURCES), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("-ts"), copy});
+    QStringList arguments{QStringLiteral("@" KESTRUNE_TRANSLATED_SOURCES),
+                          QStringLiteral("-no-obsolete"), QStringLiteral("-ts"), copy};
+    if (pluralOnly) arguments << QStringLiteral("-pluralonly");
+    lupdate.start(QStringLiteral(KESTRUNE_LUPDATE), arguments);
     EXPECT_TRUE(lupdate.waitForFinished(60'000));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
     EXPECT_EQ(lupdate.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -66,7 +77,7 @@ std::vector<Entry> UpdatedEntries(const QString& tsFile) {
 
 std::string Describe(const Entry& entry) {
     return (entry.context + QStringLiteral(": \"") + entry.source + QStringLiteral("\" -> \"") +
-            entry.translation + QLatin1Char('"'))
+            entry.translations.join(QStringLiteral("\" | \"")) + QLatin1Char('"'))
         .toStdString();
 }
 
@@ -79,18 +90,26 @@ std::string Markers(const QString& text) {
     return found.join(QLatin1Char(' ')).toStdString();
 }
 
-// The files the program is built with, separated by "|".
+// The files the program is built with, each list separated by "|".
 std::vector<std::string> TranslationFiles() {
     std::vector<std::string> files;
-    for (const QString& file : QStringLiteral(KESTRUNE_TS_FILES).split(QLatin1Char('|')))
-        files.push_back(file.toStdString());
+    for (const char* list : {KESTRUNE_TS_FILES, KESTRUNE_PLURAL_TS_FILES}) {
+        for (const QString& file : QString::fromUtf8(list).split(QLatin1Char('|')))
+            files.push_back(file.toStdString());
+    }
     return files;
+}
+
+bool PluralOnly(const std::string& file) {
+    return QString::fromUtf8(KESTRUNE_PLURAL_TS_FILES)
+        .split(QLatin1Char('|'))
+        .contains(QString::fromStdString(file));
 }
 
 class TranslationFileTest : public ::testing::TestWithParam<std::string> {
 protected:
     static std::vector<Entry> Entries() {
-        return UpdatedEntries(QString::fromStdString(GetParam()));
+        return UpdatedEntries(QString::fromStdString(GetParam()), PluralOnly(GetParam()));
     }
 };
 
@@ -99,14 +118,22 @@ TEST_P(TranslationFileTest, EveryTextOfTheSourcesIsTranslated) {
     ASSERT_FALSE(entries.empty()) << "lupdate found no texts in the sources";
     for (const Entry& entry : entries) {
         EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << Describe(entry);
-        EXPECT_FALSE(entry.translation.isEmpty()) << "empty: " << Describe(entry);
+        EXPECT_FALSE(entry.translations.isEmpty()) << "missing: " << Describe(entry);
+        for (const QString& translation : entry.translations)
+            EXPECT_FALSE(translation.isEmpty()) << "empty: " << Describe(entry);
     }
 }
 
-// A translation shows every value its source shows, and no other.
+// A translation, each plural form of it, shows every value its source shows,
+// and no other; a plural form shows the count.
 TEST_P(TranslationFileTest, TranslationsKeepTheMarkers) {
-    for (const Entry& entry : Entries())
-        EXPECT_EQ(Markers(entry.translation), Markers(entry.source)) << Describe(entry);
+    for (const Entry& entry : Entries()) {
+        for (const QString& translation : entry.translations) {
+            EXPECT_EQ(Markers(translation), Markers(entry.source)) << Describe(entry);
+            if (entry.translations.size() > 1)
+                EXPECT_TRUE(translation.contains(QLatin1String("%n"))) << Describe(entry);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

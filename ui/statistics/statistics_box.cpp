@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/translations.h"
 #include "ui/statistics/money_chart.h"
 #include "ui/statistics/statistics_texts.h"
 #include "ui_statistics_box.h"
@@ -21,6 +22,7 @@ TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* paren
     : TDialog(QPoint(183, 170), QSize(700, 452), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
       source_(source) {
+    InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);

@@ -58,8 +58,8 @@ struct Texts {
 };
 
 const Texts kEnglish = {
-    "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|Settings|"
-    "  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...",
+    "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|Finish game|"
+    "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...",
     "More card",
     "Stop",
     "New",
@@ -76,7 +76,7 @@ const Texts kEnglish = {
 };
 
 const Texts kRussian = {
-    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  -|  Выход|Ставка|Закончить игру|"
+    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  -|  Выход|Ставка|Закончить игру|"
     "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
     "  Правила игры|  О программе",
     "Ещё карту",
