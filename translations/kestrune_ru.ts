@@ -298,11 +298,6 @@
         <translation>Ещё не записано ни одного решения.</translation>
     </message>
     <message>
-        <source>no game finished yet</source>
-        <extracomment>In place of the best money a finished game ended with.</extracomment>
-        <translation>ни одна игра ещё не закончена</translation>
-    </message>
-    <message>
         <source>Your history of games could not be read.</source>
         <translation>Не удалось прочитать историю ваших игр.</translation>
     </message>
@@ -315,6 +310,11 @@
         <source>%1, %2, %3</source>
         <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>пока нет</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,20 @@ type_text() {
     xdotool type --delay 15 "$1"
 }
 
+# Game, Statistics: the window opens with its gist, the hands played and the
+# share of decisions that were the best move, then Enter closes it. The one
+# hand settled so far: More card on 7 and Stop on 18, both the best move.
+hear_statistics() {
+    step "Game, Statistics: Orca reads the hands played and the share of best moves"
+    press "alt+$game_key"
+    await_spoken "$new_game"  # the Game menu is open, on its first item
+    press "$statistics_key"
+    await_spoken_match "$statistics_summary"
+    screenshot statistics
+    press Return
+    await_spoken "$more_card"
+}
+
 # The texts of the game in this language. Orca speaks the same language.
 case $language in
 en)
@@ -95,7 +109,8 @@ en)
     settled_odds_pattern='Stopping at 18 wins [0-9.]+% of hands\.'
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
     nine_hearts="nine of hearts"
-    more_card="More card" stop="Stop" bet_box="Bet"
+    more_card="More card" stop="Stop" bet_box="Bet" new_game="New game"
+    statistics_summary='You have played 1 hand\. 100\.0% of your decisions were the best move\.'
     ;;
 ru)
     your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очки:"
@@ -107,7 +122,8 @@ ru)
     settled_odds_pattern="Остановившись на 18, вы выигрываете [0-9,]+$space% раздач\\."
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
-    more_card="Ещё карту" stop="Стоп" bet_box="Ставка"
+    more_card="Ещё карту" stop="Стоп" bet_box="Ставка" new_game="Новая игра"
+    statistics_summary="Вы сыграли 1 раздачу\\. Лучшим ходом было 100,0$space% ваших решений\\."
     ;;
 esac
 
@@ -169,6 +185,8 @@ type_text 5
 press Return
 await_spoken_match "$bet 5$dollars. $score 100$dollars."
 await_spoken "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+
+hear_statistics
 
 step "Alt+F4 closes the window and ends the program with status 0"
 press alt+F4

@@ -113,7 +113,8 @@ start_x_server() {
     export DISPLAY
     echo "  Xvfb on display $DISPLAY"
     # -noreset: the server would reset its keymap when its last client leaves.
-    add_to_keymap "$game_key" "$restart_key" "$high_scores_key" "$exit_key" "$finish_game_key"
+    add_to_keymap "$game_key" "$restart_key" "$high_scores_key" "$exit_key" "$finish_game_key" \
+        "$statistics_key"
 }
 
 # Gives each keysym the X server's keymap lacks a spare keycode of its own, at
@@ -191,12 +192,13 @@ use_language() {
         language_environment=(LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=)
         high_scores_caption="High scores"
         game_key=g restart_key=r high_scores_key=h exit_key=e finish_game_key=f
+        statistics_key=s
         ;;
     ru)
         language_environment=(LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru)
         high_scores_caption="Рекорды"
         game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
-        finish_game_key=Cyrillic_ze
+        finish_game_key=Cyrillic_ze statistics_key=Cyrillic_es
         ;;
     *)
         fail "no language $1"
@@ -205,14 +207,16 @@ use_language() {
 }
 use_language en
 
-# Starts the program on the X server with the test's settings folder.
+# Starts the program on the X server with the test's settings and data folders
+# (the history of hands is kept in the data folder).
 start_program() {
     local clock=()
     if [[ -n $deal_second ]]; then
         clock=(TZ=UTC FAKETIME="$deal_second" FAKETIME_DONT_FAKE_MONOTONIC=1
             LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}")
     fi
-    "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_RUNTIME_DIR="$session_dir/runtime" \
+    "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_DATA_HOME="$session_dir/data" \
+        XDG_RUNTIME_DIR="$session_dir/runtime" \
         QT_LOGGING_RULES="kestrune.focus.debug=true" \
         "${language_environment[@]}" "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
     app_pid=$!

@@ -1,5 +1,6 @@
 #include "ui/statistics/money_chart.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -13,7 +14,7 @@ namespace kestrune {
 
 namespace {
 
-constexpr qreal kAmountRoom = 52;  // on the left, for the highest and lowest money
+constexpr qreal kAmountRoom = 44;  // on the left, for the highest and lowest money, or more
 constexpr qreal kHandRoom = 16;    // below, for the number of hands
 constexpr qreal kMargin = 8;
 constexpr qreal kLineWidth = 2;   // the money line
@@ -101,15 +102,18 @@ void TMoneyChart::SetLine(const history::MoneyLine& line) {
     update();
 }
 
-QRectF TMoneyChart::PlotArea() const {
-    return QRectF(rect()).adjusted(kAmountRoom, kMargin, -kMargin, -kHandRoom - kMargin);
+QRectF TMoneyChart::PlotArea(qreal amountWidth) const {
+    const qreal left = std::max(kAmountRoom, amountWidth) + kMargin;
+    return QRectF(rect()).adjusted(left, kMargin, -kMargin, -kHandRoom - kMargin);
 }
 
 void TMoneyChart::Paint(QPainter& painter) const {
     painter.fillRect(rect(), tableColor_);
     if (line_.isEmpty()) return;
     const auto [low, high] = std::minmax_element(line_.begin(), line_.end());
-    const QRectF plot = PlotArea();
+    const QFontMetricsF metrics(font());
+    const QRectF plot = PlotArea(std::max(metrics.horizontalAdvance(StatisticsTexts::Money(*low)),
+                                          metrics.horizontalAdvance(StatisticsTexts::Money(*high))));
     DrawAmounts(painter, plot, *low, *high);
     DrawLine(painter, plot, *low, *high);
 }
@@ -119,7 +123,7 @@ void TMoneyChart::DrawAmounts(QPainter& painter, const QRectF& plot, qint32 lowe
     painter.save();
     painter.setFont(font());
     painter.setPen(textColor_);
-    const qreal textWidth = kAmountRoom - kMargin;
+    const qreal textWidth = plot.left() - kMargin;
     const int lineHeight = painter.fontMetrics().height();
     const auto amountAt = [&](qreal y, qint32 money, Qt::Alignment vertical) {
         const QRectF box(0, y - (vertical == Qt::AlignTop ? 0 : lineHeight), textWidth, lineHeight);

@@ -32,8 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Where the line is drawn, inside the room left for the amounts.
-    QRectF PlotArea() const;
+    // Where the line is drawn, right of the amounts, whose longest is
+    // `amountWidth` wide.
+    QRectF PlotArea(qreal amountWidth) const;
     void DrawAmounts(QPainter& painter, const QRectF& plot, qint32 lowest, qint32 highest) const;
     void DrawLine(QPainter& painter, const QRectF& plot, qint32 lowest, qint32 highest) const;
 

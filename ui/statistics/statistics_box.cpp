@@ -19,12 +19,17 @@ using history::Lifetime;
 using Texts = StatisticsTexts;
 
 TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* parent)
-    : TDialog(QPoint(183, 170), QSize(700, 452), parent),
+    : TDialog(QPoint(153, 170), QSize(760, 452), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
       source_(source) {
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
+    // The figures stand right-aligned, and a bold "$" reaches a pixel past
+    // its advance: keep it inside the label.
+    for (QLabel* value : ui_->LifetimeFigures->findChildren<QLabel*>()) {
+        if (value->objectName().endsWith(QLatin1String("Value"))) value->setContentsMargins(0, 0, 2, 0);
+    }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
     ui_->BitBtn1->setFocus();

@@ -74,7 +74,7 @@ QString StatisticsTexts::NothingPlayed() { return tr("No hands have been played 
 QString StatisticsTexts::NoDecisions() { return tr("No decisions have been recorded yet."); }
 
 //: In place of the best money a finished game ended with.
-QString StatisticsTexts::NoGameFinished() { return tr("no game finished yet"); }
+QString StatisticsTexts::NoGameFinished() { return tr("none yet"); }
 
 QString StatisticsTexts::Unreadable() { return tr("Your history of games could not be read."); }
 

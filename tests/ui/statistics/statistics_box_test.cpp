@@ -115,7 +115,7 @@ TEST(StatisticsBoxTest, SaysWhatIsNotThereYet) {
     box.show();
     EXPECT_FALSE(Child<QWidget>(box, "DecisionFigures")->isVisibleTo(&box));
     EXPECT_EQ(Text(box, "DecisionsMessage"), "No decisions have been recorded yet.");
-    EXPECT_EQ(Text(box, "BestFinalValue"), "no game finished yet");
+    EXPECT_EQ(Text(box, "BestFinalValue"), "none yet");
     EXPECT_EQ(box.accessibleDescription(), "You have played 345 hands.");
 }
 
