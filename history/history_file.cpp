@@ -56,11 +56,7 @@ void HistoryFile::Close() {
 }
 
 Outcome HistoryFile::Connect() {
-    if (!QDir().mkpath(folder_)) {
-        return SqlFailure{QStringLiteral("the folder %1 cannot be made").arg(folder_)};
-    }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    if (!db_.isValid()) return SqlFailure{QStringLiteral("Qt's SQLite driver is not installed")};
     db_.setDatabaseName(Path());
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     if (!db_.open()) {
@@ -72,21 +68,44 @@ Outcome HistoryFile::Connect() {
 }
 
 std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
+    if (!QFileInfo::exists(Path())) return Found::New;
+    // Through a connection that only reads: SQLite leaves a file it cannot
+    // make sense of, and its -wal file, as they are, where a connection that
+    // may write deletes the -wal file when it closes.
+    const QString name = connectionName_ + QStringLiteral(".inspect");
+    std::variant<Found, SqlFailure> found = SqlFailure{};
+    {
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        reader.setDatabaseName(Path());
+        reader.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        if (reader.open()) {
+            found = InspectOpen(reader);
+        } else {
+            found = SqlFailure{reader.lastError().text()};
+        }
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return found;
+}
+
+std::variant<HistoryFile::Found, SqlFailure> HistoryFile::InspectOpen(QSqlDatabase& db) {
     // Reading the header is the first read of the file: a file that is no
     // database fails here.
-    const auto application = PragmaValue(db_, QStringLiteral("application_id"));
+    const auto application = PragmaValue(db, QStringLiteral("application_id"));
     if (const auto* failed = std::get_if<SqlFailure>(&application)) {
         if (failed->FileDamaged()) return Found::Damaged;
         return *failed;
     }
     if (std::get<int>(application) == kApplicationId) {
-        const auto version = PragmaValue(db_, QStringLiteral("user_version"));
+        const auto version = PragmaValue(db, QStringLiteral("user_version"));
         if (const auto* failed = std::get_if<SqlFailure>(&version)) return *failed;
         return std::get<int>(version) > kSchemaVersion ? Found::Newer : Found::Ours;
     }
     if (std::get<int>(application) != 0) return Found::Foreign;
     // Not marked: a new file, or another program's database.
-    const auto tables = PragmaValue(db_, QStringLiteral("schema_version"));
+    const auto tables = PragmaValue(db, QStringLiteral("schema_version"));
     if (const auto* failed = std::get_if<SqlFailure>(&tables)) return *failed;
     return std::get<int>(tables) == 0 ? Found::New : Found::Foreign;
 }
@@ -99,6 +118,7 @@ Outcome HistoryFile::Prepare() {
     if (!wal.next() || wal.value(0).toString() != QStringLiteral("wal")) {
         return SqlFailure{QStringLiteral("the file cannot be put in WAL mode")};
     }
+    wal.finish();  // a statement still open would keep the migration from committing
     if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA synchronous = FULL"))) return failed;
     return Migrate(db_);
 }
@@ -106,34 +126,35 @@ Outcome HistoryFile::Prepare() {
 HistoryFile::Opening HistoryFile::Open() {
     if (folder_.isEmpty()) folder_ = DefaultFolder();
     Opening opening;
-    if ((opening.failure = Connect())) return opening;
-    auto found = Inspect();
-    const Found* kind = std::get_if<Found>(&found);
-    if (kind && (*kind == Found::Damaged || *kind == Found::Foreign)) {
-        opening.foreign = *kind == Found::Foreign;
+    if (!QDir().mkpath(folder_)) {
+        opening.failure = SqlFailure{QStringLiteral("the folder %1 cannot be made").arg(folder_)};
+        return opening;
+    }
+    const auto found = Inspect();
+    if (const auto* failed = std::get_if<SqlFailure>(&found)) {
+        opening.failure = *failed;
+        return opening;
+    }
+    const Found kind = std::get<Found>(found);
+    if (kind == Found::Newer) {
+        opening.failure =
+            SqlFailure{QStringLiteral("it was written by a newer Kestrune")};
+        return opening;
+    }
+    if (kind == Found::Damaged || kind == Found::Foreign) {
+        opening.foreign = kind == Found::Foreign;
         const std::optional<QString> moved = MoveAside();
         if (!moved) {
-            opening.failure = SqlFailure{QStringLiteral("%1 is %2 and cannot be moved aside")
-                                             .arg(Path(), opening.foreign
-                                                              ? QStringLiteral("not Kestrune's")
-                                                              : QStringLiteral("damaged"))};
+            opening.failure = SqlFailure{
+                QStringLiteral("%1 is %2 and cannot be moved aside")
+                    .arg(Path(), opening.foreign ? QStringLiteral("another program's")
+                                                 : QStringLiteral("damaged"))};
             return opening;
         }
         opening.movedAside = *moved;
-        if ((opening.failure = Connect())) return opening;
-        found = Inspect();
-        kind = std::get_if<Found>(&found);
     }
-    if (const auto* failed = std::get_if<SqlFailure>(&found)) {
-        opening.failure = *failed;
-    } else if (*kind == Found::Newer) {
-        opening.failure = SqlFailure{QStringLiteral("%1 was written by a newer Kestrune").arg(Path())};
-    } else if (*kind != Found::Ours && *kind != Found::New) {
-        opening.failure = SqlFailure{QStringLiteral("%1 cannot be moved aside").arg(Path())};
-    } else {
-        opening.failure = Prepare();
-    }
-    if (opening.failure) Close();
+    if ((opening.failure = Connect())) return opening;
+    if ((opening.failure = Prepare())) Close();
     return opening;
 }
 

@@ -47,6 +47,7 @@ private:
     void Close();
     // What the file is, or why that cannot be told.
     std::variant<Found, SqlFailure> Inspect();
+    static std::variant<Found, SqlFailure> InspectOpen(QSqlDatabase& db);
     Outcome Prepare();
 
     QString folder_;

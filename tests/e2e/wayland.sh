@@ -54,7 +54,7 @@ protocol_logged() {
 scene_graph() { weston-debug scene-graph 2>/dev/null; }
 
 start_wayland_program() {
-    env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_CONFIG_HOME="$config_home" \
+    env -u DISPLAY QT_QPA_PLATFORM=wayland XDG_CONFIG_HOME="$config_home" XDG_DATA_HOME="$data_home" \
         "${language_environment[@]}" TZ=UTC FAKETIME="$deal_second" FAKETIME_DONT_FAKE_MONOTONIC=1 \
         LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}" \
         "$program" >"$session_dir/program.log" 2>&1 &

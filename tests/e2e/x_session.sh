@@ -18,6 +18,7 @@ set -euo pipefail
 
 session_dir=$(mktemp -d)
 config_home=$session_dir/config  # the program's XDG_CONFIG_HOME
+data_home=$session_dir/data      # its XDG_DATA_HOME, where the hand history goes
 settings_file=$config_home/kestrune/kestrune.ini
 xvfb_pid=
 app_pid=
@@ -215,9 +216,8 @@ start_program() {
         clock=(TZ=UTC FAKETIME="$deal_second" FAKETIME_DONT_FAKE_MONOTONIC=1
             LD_PRELOAD="${KESTRUNE_LIBFAKETIME:?the build names libfaketime}")
     fi
-    "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_DATA_HOME="$session_dir/data" \
-        XDG_RUNTIME_DIR="$session_dir/runtime" \
-        QT_LOGGING_RULES="kestrune.focus.debug=true" \
+    "${on_x_server[@]}" XDG_CONFIG_HOME="$config_home" XDG_DATA_HOME="$data_home" \
+        XDG_RUNTIME_DIR="$session_dir/runtime" QT_LOGGING_RULES="kestrune.focus.debug=true" \
         "${language_environment[@]}" "${clock[@]}" "$program" >"$session_dir/program.log" 2>&1 &
     app_pid=$!
 }

@@ -69,6 +69,9 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
     posix_spawn_file_actions_init(&actions);
     // dup2 clears close-on-exec on the copy, so the child keeps it.
     if (setup.stdinFd >= 0) posix_spawn_file_actions_adddup2(&actions, setup.stdinFd, STDIN_FILENO);
+    if (setup.stdoutFd >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, setup.stdoutFd, STDOUT_FILENO);
+    }
     if (setup.stderrFd >= 0) {
         posix_spawn_file_actions_adddup2(&actions, setup.stderrFd, STDERR_FILENO);
     }

@@ -21,6 +21,7 @@ public:
     Pipe& operator=(const Pipe&) = delete;
 
     int readEnd() const { return ends_[0]; }
+    int writeEnd() const { return ends_[1]; }
     // Closing the last write end ends what the read end gives: the parent
     // closes its own after starting the children, so that a child that dies
     // unheard ends the wait instead of leaving it hanging.
@@ -41,10 +42,11 @@ pid_t RunInChild(const std::function<int()>& body);
 
 // What a started program gets besides its arguments: settings added to the
 // test's environment ("NAME=value"), and descriptors that become its standard
-// input and standard error (-1: the test's own).
+// input, output and error (-1: the test's own).
 struct ProgramSetup {
     std::vector<std::string> environment;
     int stdinFd = -1;
+    int stdoutFd = -1;
     int stderrFd = -1;
 };
 

@@ -7,10 +7,11 @@ namespace {
 
 // A message handler is a plain function, so what it collects lives here.
 QString collected;
+const char* caught = nullptr;
 QtMessageHandler passOn = nullptr;
 
 void Collect(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (context.category != nullptr && std::strcmp(context.category, "kestrune.store") == 0) {
+    if (context.category != nullptr && std::strcmp(context.category, caught) == 0) {
         collected += message + u'\n';
     } else if (passOn != nullptr) {
         passOn(type, context, message);
@@ -19,8 +20,9 @@ void Collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 }  // namespace
 
-StoreLog::StoreLog() : previous_(qInstallMessageHandler(Collect)) {
+StoreLog::StoreLog(const char* category) : previous_(qInstallMessageHandler(Collect)) {
     collected.clear();
+    caught = category;
     passOn = previous_;
 }
 

@@ -5,11 +5,12 @@
 
 namespace kestrune {
 
-// Collects what the store logs (category "kestrune.store") while it lives,
-// instead of printing it; other messages go on as before.
+// Collects what the store logs (category "kestrune.store", or another of the
+// program's) while it lives, instead of printing it; other messages go on as
+// before.
 class StoreLog {
 public:
-    StoreLog();
+    explicit StoreLog(const char* category = "kestrune.store");
     ~StoreLog();
     StoreLog(const StoreLog&) = delete;
     StoreLog& operator=(const StoreLog&) = delete;

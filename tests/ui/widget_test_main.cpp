@@ -5,8 +5,8 @@
 
 #include "ui/fonts.h"
 
-// Widget tests run inside one QApplication, with the settings in a folder of
-// their own so that the player's real file is never touched.
+// Widget tests run inside one QApplication, with the settings and the hand
+// history in folders of their own so that the player's real file is never touched.
 int main(int argc, char* argv[]) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The checks read numbers as the C locale writes them ("72.0%"), whatever
@@ -15,6 +15,9 @@ int main(int argc, char* argv[]) {
     qunsetenv("LANGUAGE");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    // The hands the tests play go to a history of their own.
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toUtf8());
     QApplication app(argc, argv);
     kestrune::InstallFontStandIns();
     ::testing::InitGoogleTest(&argc, argv);
