@@ -29,9 +29,9 @@
 #include "ui/history_notice.h"
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
-#include "ui/statistics/statistics_box.h"
 #include "ui/number_texts.h"
 #include "ui/odds_text.h"
+#include "ui/statistics/statistics_box.h"
 #include "ui_Unit1.h"
 
 namespace kestrune {
@@ -123,8 +123,8 @@ void TForm1::CreateDialogs() {
         return new TRubBox(
             images_, game_, [this] { RedrawDeck(); }, this);
     });
-    dialogs_.StatisticsBox = OnFirstUse<TStatisticsBox>(
-        [this] { return new TStatisticsBox(Statistics(), this); });
+    dialogs_.StatisticsBox =
+        OnFirstUse<TStatisticsBox>([this] { return new TStatisticsBox(Statistics(), this); });
 }
 
 void TForm1::FormCreate() {

@@ -32,8 +32,7 @@ void PlayRecordedHands(history::HandHistory& history, int hands) {
     game.NewGame();
     for (int hand = 1; hand <= hands; ++hand) {
         const int drawBelow = (hand / kHandsPerGame) % 2 == 0 ? 16 : 18;
-        while (game.Items().leftEnabled && game.State().handTotal < drawBelow)
-            game.MoreCardOrNew();
+        while (game.Items().leftEnabled && game.State().handTotal < drawBelow) game.MoreCardOrNew();
         game.PlayerStops();
         if (hand % kHandsPerGame == 0) {
             recorder.FinishGame();

@@ -33,10 +33,13 @@ qreal OnPixelGrid(qreal logical, qreal ratio, qreal penWidth) {
 class Scale {
 public:
     // For a pen `penWidth` wide on a device of pixel ratio `ratio`.
-    Scale(const QRectF& plot, int hands, qint32 lowest, qint32 highest, qreal ratio,
-          qreal penWidth)
-        : plot_(plot), hands_(std::max(hands, 1)), lowest_(lowest), highest_(highest),
-          ratio_(ratio), penWidth_(penWidth) {}
+    Scale(const QRectF& plot, int hands, qint32 lowest, qint32 highest, qreal ratio, qreal penWidth)
+        : plot_(plot),
+          hands_(std::max(hands, 1)),
+          lowest_(lowest),
+          highest_(highest),
+          ratio_(ratio),
+          penWidth_(penWidth) {}
 
     qreal X(int hand) const {
         return OnPixelGrid(plot_.left() + plot_.width() * hand / hands_, ratio_, penWidth_);
@@ -64,7 +67,8 @@ QPolygonF LinePoints(const history::MoneyLine& line, const Scale& scale, int col
     QPolygonF points;
     const int count = int(line.size());
     if (count <= 2 * columns) {
-        for (int hand = 0; hand < count; ++hand) points << QPointF(scale.X(hand), scale.Y(line[hand]));
+        for (int hand = 0; hand < count; ++hand)
+            points << QPointF(scale.X(hand), scale.Y(line[hand]));
         return points;
     }
     for (int column = 0; column < columns; ++column) {
@@ -112,8 +116,9 @@ void TMoneyChart::Paint(QPainter& painter) const {
     if (line_.isEmpty()) return;
     const auto [low, high] = std::minmax_element(line_.begin(), line_.end());
     const QFontMetricsF metrics(font());
-    const QRectF plot = PlotArea(std::max(metrics.horizontalAdvance(StatisticsTexts::Money(*low)),
-                                          metrics.horizontalAdvance(StatisticsTexts::Money(*high))));
+    const QRectF plot =
+        PlotArea(std::max(metrics.horizontalAdvance(StatisticsTexts::Money(*low)),
+                          metrics.horizontalAdvance(StatisticsTexts::Money(*high))));
     DrawAmounts(painter, plot, *low, *high);
     DrawLine(painter, plot, *low, *high);
 }
@@ -147,8 +152,7 @@ void TMoneyChart::DrawLine(QPainter& painter, const QRectF& plot, qint32 lowest,
     QColor level = textColor_;
     level.setAlphaF(0.5);
     painter.setPen(QPen(level, kLevelWidth, Qt::DotLine, Qt::FlatCap));
-    const qreal startY =
-        Scale(plot, hands, lowest, highest, ratio, kLevelWidth).Y(line_.first());
+    const qreal startY = Scale(plot, hands, lowest, highest, ratio, kLevelWidth).Y(line_.first());
     painter.drawLine(QPointF(plot.left(), startY), QPointF(plot.right(), startY));
 
     const Scale scale(plot, hands, lowest, highest, ratio, kLineWidth);

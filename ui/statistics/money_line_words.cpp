@@ -32,9 +32,9 @@ QString MoneyLineWords::Of(const history::MoneyLine& line) {
         return tr("Started with %1; no hand played yet.").arg(start);
     }
     //: A game's money line in words: the money at the start and at the end.
-    const QString ends = tr("Started with %1, ended with %2 after %n hand(s).", nullptr,
-                            summary.hands)
-                             .arg(start, StatisticsTexts::Money(summary.end));
+    const QString ends =
+        tr("Started with %1, ended with %2 after %n hand(s).", nullptr, summary.hands)
+            .arg(start, StatisticsTexts::Money(summary.end));
     static constexpr Extremes kLowest{
         //: The least money of a game was the money it started with.
         QT_TR_NOOP("Lowest %1, at the start."),

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
-#include "ui/translations.h"
 #include "ui/statistics/money_chart.h"
 #include "ui/statistics/statistics_texts.h"
+#include "ui/translations.h"
 #include "ui_statistics_box.h"
 
 namespace kestrune {
@@ -28,7 +28,8 @@ TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* paren
     // The figures stand right-aligned, and a bold "$" reaches a pixel past
     // its advance: keep it inside the label.
     for (QLabel* value : ui_->LifetimeFigures->findChildren<QLabel*>()) {
-        if (value->objectName().endsWith(QLatin1String("Value"))) value->setContentsMargins(0, 0, 2, 0);
+        if (value->objectName().endsWith(QLatin1String("Value")))
+            value->setContentsMargins(0, 0, 2, 0);
     }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
@@ -77,7 +78,8 @@ void TStatisticsBox::ShowInstead(QWidget& figures, QLabel& messageLabel, const Q
 void TStatisticsBox::SetValue(QLabel& value, const QString& text) {
     value.setText(text);
     // A screen reader reads the value with what it is: "Hands played: 345".
-    const QString caption = value.objectName().replace(QLatin1String("Value"), QLatin1String("Label"));
+    const QString caption =
+        value.objectName().replace(QLatin1String("Value"), QLatin1String("Label"));
     if (const auto* label = findChild<QLabel*>(caption))
         value.setAccessibleName(label->text() + QLatin1Char(' ') + text);
 }

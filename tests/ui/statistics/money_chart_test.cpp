@@ -1,11 +1,12 @@
 // The money chart: drawn in the table's colours at the screen's own pixel
 // density, with every swing of a long game, and the line in words.
+#include "ui/statistics/money_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "ui/statistics/money_chart.h"
 #include "ui/statistics/money_line_words.h"
 #include "ui/translations.h"
 
@@ -110,10 +111,9 @@ TEST_F(MoneyLineWordsTest, SummaryOfALine) {
     for (const auto& c : cases) {
         const MoneyLineSummary s = MoneyLineSummary::Of(c.line);
         const MoneyLineSummary& e = c.expected;
-        EXPECT_EQ(std::tuple(s.start, s.end, s.hands, s.lowest, s.lowestHand, s.highest,
-                             s.highestHand),
-                  std::tuple(e.start, e.end, e.hands, e.lowest, e.lowestHand, e.highest,
-                             e.highestHand))
+        EXPECT_EQ(
+            std::tuple(s.start, s.end, s.hands, s.lowest, s.lowestHand, s.highest, s.highestHand),
+            std::tuple(e.start, e.end, e.hands, e.lowest, e.lowestHand, e.highest, e.highestHand))
             << ::testing::PrintToString(std::vector<qint32>(c.line.begin(), c.line.end()));
     }
 }

@@ -1,5 +1,7 @@
 // The Statistics window against a history with fixed figures: what it shows,
 // what it says when there is nothing to show, the list of games and Reset.
+#include "ui/statistics/statistics_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,7 +12,6 @@
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/statistics/fake_statistics.h"
 #include "ui/statistics/money_chart.h"
-#include "ui/statistics/statistics_box.h"
 
 namespace kestrune {
 namespace {

@@ -1,8 +1,9 @@
 // The figures of the Statistics window in English words, with their plural
 // forms.
+#include "ui/statistics/statistics_texts.h"
+
 #include <gtest/gtest.h>
 
-#include "ui/statistics/statistics_texts.h"
 #include "ui/translations.h"
 
 namespace kestrune {
