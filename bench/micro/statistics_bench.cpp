@@ -49,7 +49,7 @@ void PlayRecordedHands(history::HandHistory& history, int hands) {
 // take minutes and measure the disk, not the window.
 class GeneratedHistory {
 public:
-    static const QString& Folder() {
+    static QString Folder() {
         static GeneratedHistory generated;
         return generated.folder_.path();
     }
@@ -70,7 +70,7 @@ private:
 // kHistoryHands hands: the history file opened, the figures and the list of
 // games read, the window built, shown and painted.
 void OpenStatistics(benchmark::State& state, qreal /*ratio*/) {
-    const QString& folder = GeneratedHistory::Folder();
+    const QString folder = GeneratedHistory::Folder();
     for (auto _ : state) {
         history::HandHistory history(folder);
         TStatisticsBox box(history);

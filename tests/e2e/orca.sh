@@ -90,9 +90,12 @@ type_text() {
 # hand settled so far: More card on 7 and Stop on 18, both the best move.
 hear_statistics() {
     step "Game, Statistics: Orca reads the hands played and the share of best moves"
-    press "alt+$game_key"
-    await_spoken "$new_game"  # the Game menu is open, on its first item
-    press "$statistics_key"
+    # The menu by its access keys, as x_session.sh presses them: Alt held
+    # while the window takes the keyboard, so that the letter is not read
+    # ahead of the Alt press.
+    await_main_window
+    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    choose_menu_item "$game_key" "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
     press Return
@@ -109,7 +112,7 @@ en)
     settled_odds_pattern='Stopping at 18 wins [0-9.]+% of hands\.'
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
     nine_hearts="nine of hearts"
-    more_card="More card" stop="Stop" bet_box="Bet" new_game="New game"
+    more_card="More card" stop="Stop" bet_box="Bet"
     statistics_summary='You have played 1 hand\. 100\.0% of your decisions were the best move\.'
     ;;
 ru)
@@ -122,7 +125,7 @@ ru)
     settled_odds_pattern="Остановившись на 18, вы выигрываете [0-9,]+$space% раздач\\."
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
-    more_card="Ещё карту" stop="Стоп" bet_box="Ставка" new_game="Новая игра"
+    more_card="Ещё карту" stop="Стоп" bet_box="Ставка"
     statistics_summary="Вы сыграли 1 раздачу\\. Лучшим ходом было 100,0$space% ваших решений\\."
     ;;
 esac

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "ui/fonts.h"
@@ -25,11 +26,17 @@ TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* paren
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
-    // The figures stand right-aligned, and a bold "$" reaches a pixel past
-    // its advance: keep it inside the label.
-    for (QLabel* value : ui_->LifetimeFigures->findChildren<QLabel*>()) {
-        if (value->objectName().endsWith(QLatin1String("Value")))
-            value->setContentsMargins(0, 0, 2, 0);
+    for (QWidget* figures : {ui_->LifetimeFigures, ui_->DecisionFigures}) {
+        for (QLabel* value :
+             figures->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Value$")))) {
+            // A screen reader reads each figure with the caption before it.
+            auto* caption = figures->findChild<QLabel*>(
+                value->objectName().replace(QLatin1String("Value"), QLatin1String("Label")));
+            caption->setBuddy(value);
+            // The lifetime figures stand right-aligned, and a bold "$" reaches a
+            // pixel past its advance: keep it inside the label.
+            if (figures == ui_->LifetimeFigures) value->setContentsMargins(0, 0, 2, 0);
+        }
     }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
@@ -75,35 +82,26 @@ void TStatisticsBox::ShowInstead(QWidget& figures, QLabel& messageLabel, const Q
     figures.setVisible(message.isEmpty());
 }
 
-void TStatisticsBox::SetValue(QLabel& value, const QString& text) {
-    value.setText(text);
-    // A screen reader reads the value with what it is: "Hands played: 345".
-    const QString caption =
-        value.objectName().replace(QLatin1String("Value"), QLatin1String("Label"));
-    if (const auto* label = findChild<QLabel*>(caption))
-        value.setAccessibleName(label->text() + QLatin1Char(' ') + text);
-}
-
 void TStatisticsBox::ShowLifetime(const Lifetime& figures,
                                   const std::optional<QList<GameSummary>>& games) {
-    SetValue(*ui_->GamesValue, Texts::Count(figures.games));
-    SetValue(*ui_->HandsValue, Texts::Count(figures.hands));
-    SetValue(*ui_->WonValue, Texts::Count(figures.won));
-    SetValue(*ui_->LostValue, Texts::Count(figures.lost));
-    SetValue(*ui_->WinRateValue, Texts::WinRate(figures));
-    SetValue(*ui_->BestPlayValue, Texts::BestPlayWinRate());
-    SetValue(*ui_->MoneyWonValue, Texts::Money(figures.moneyWon));
-    SetValue(*ui_->MoneyLostValue, Texts::Money(figures.moneyLost));
-    SetValue(*ui_->BiggestWinValue, Texts::Money(figures.biggestWin));
-    SetValue(*ui_->BiggestLossValue, Texts::Money(figures.biggestLoss));
+    ui_->GamesValue->setText(Texts::Count(figures.games));
+    ui_->HandsValue->setText(Texts::Count(figures.hands));
+    ui_->WonValue->setText(Texts::Count(figures.won));
+    ui_->LostValue->setText(Texts::Count(figures.lost));
+    ui_->WinRateValue->setText(Texts::WinRate(figures));
+    ui_->BestPlayValue->setText(Texts::BestPlayWinRate());
+    ui_->MoneyWonValue->setText(Texts::Money(figures.moneyWon));
+    ui_->MoneyLostValue->setText(Texts::Money(figures.moneyLost));
+    ui_->BiggestWinValue->setText(Texts::Money(figures.biggestWin));
+    ui_->BiggestLossValue->setText(Texts::Money(figures.biggestLoss));
     // Only a finished game has a final money: until then, say so.
     const bool anyFinished =
         !games || std::any_of(games->begin(), games->end(),
                               [](const GameSummary& game) { return game.finished; });
-    SetValue(*ui_->BestFinalValue,
-             anyFinished ? Texts::Money(figures.bestFinalMoney) : Texts::NoGameFinished());
-    SetValue(*ui_->WinningStreakValue, Texts::Hands(figures.longestWinningStreak));
-    SetValue(*ui_->LosingStreakValue, Texts::Hands(figures.longestLosingStreak));
+    ui_->BestFinalValue->setText(anyFinished ? Texts::Money(figures.bestFinalMoney)
+                                             : Texts::NoGameFinished());
+    ui_->WinningStreakValue->setText(Texts::Hands(figures.longestWinningStreak));
+    ui_->LosingStreakValue->setText(Texts::Hands(figures.longestLosingStreak));
 }
 
 void TStatisticsBox::ShowDecisions(const Lifetime& figures) {
@@ -111,9 +109,9 @@ void TStatisticsBox::ShowDecisions(const Lifetime& figures) {
     ShowInstead(*ui_->DecisionFigures, *ui_->DecisionsMessage,
                 decided ? QString() : Texts::NoDecisions());
     if (!decided) return;
-    SetValue(*ui_->BestMovesValue, Texts::BestMoveShare(figures));
-    SetValue(*ui_->CommonMistakeValue, Texts::CommonMistake(figures.commonMistake));
-    SetValue(*ui_->ExpectedCostValue, Texts::ExpectedMoney(figures.expectedCost));
+    ui_->BestMovesValue->setText(Texts::BestMoveShare(figures));
+    ui_->CommonMistakeValue->setText(Texts::CommonMistake(figures.commonMistake));
+    ui_->ExpectedCostValue->setText(Texts::ExpectedMoney(figures.expectedCost));
 }
 
 void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {

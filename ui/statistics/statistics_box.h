@@ -47,7 +47,6 @@ private:
     // Shows `message` in a section instead of its figures; an empty message
     // shows the figures.
     static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);
-    void SetValue(QLabel& value, const QString& text);
     void ResetClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,8 +36,8 @@ QStringList VisibleValues(const QWidget& window) {
     return values;
 }
 
-// Each figure in its place, with what it is for a screen reader, and the gist
-// in the window's description.
+// Each figure in its place, labelled for a screen reader by its caption, and
+// the gist in the window's description.
 TEST(StatisticsBoxTest, ShowsTheFigures) {
     FakeStatistics history = FakeStatistics::TwoGames();
     TStatisticsBox box(history);
@@ -44,31 +45,33 @@ TEST(StatisticsBoxTest, ShowsTheFigures) {
     const struct {
         const char* value;
         const char* shown;
-        const char* spoken;
+        const char* caption;  // what a screen reader reads the figure with
     } cases[] = {
-        {"GamesValue", "2", "Games played: 2"},
-        {"HandsValue", "345", "Hands played: 345"},
-        {"WonValue", "170", "Hands won: 170"},
-        {"LostValue", "175", "Hands lost: 175"},
-        {"WinRateValue", "49.3%", "Win rate: 49.3%"},
-        {"BestPlayValue", "48.35%", "Best play wins: 48.35%"},
-        {"MoneyWonValue", "1,234$", "Money won: 1,234$"},
-        {"MoneyLostValue", "1,300$", "Money lost: 1,300$"},
-        {"BiggestWinValue", "100$", "Biggest win in a hand: 100$"},
-        {"BiggestLossValue", "90$", "Biggest loss in a hand: 90$"},
-        {"BestFinalValue", "350$", "Best final money: 350$"},
-        {"WinningStreakValue", "7 hands", "Longest winning streak: 7 hands"},
-        {"LosingStreakValue", "1 hand", "Longest losing streak: 1 hand"},
-        {"BestMovesValue", "87.5% of 240 decisions", "Best move chosen: 87.5% of 240 decisions"},
-        {"CommonMistakeValue", "stopped on 14–17, 23 times",
-         "Most frequent slip: stopped on 14–17, 23 times"},
-        {"ExpectedCostValue", "37.40$", "Expected cost: 37.40$"},
+        {"GamesValue", "2", "Games played:"},
+        {"HandsValue", "345", "Hands played:"},
+        {"WonValue", "170", "Hands won:"},
+        {"LostValue", "175", "Hands lost:"},
+        {"WinRateValue", "49.3%", "Win rate:"},
+        {"BestPlayValue", "48.35%", "Best play wins:"},
+        {"MoneyWonValue", "1,234$", "Money won:"},
+        {"MoneyLostValue", "1,300$", "Money lost:"},
+        {"BiggestWinValue", "100$", "Biggest win in a hand:"},
+        {"BiggestLossValue", "90$", "Biggest loss in a hand:"},
+        {"BestFinalValue", "350$", "Best final money:"},
+        {"WinningStreakValue", "7 hands", "Longest winning streak:"},
+        {"LosingStreakValue", "1 hand", "Longest losing streak:"},
+        {"BestMovesValue", "87.5% of 240 decisions", "Best move chosen:"},
+        {"CommonMistakeValue", "stopped on 14–17, 23 times", "Most frequent slip:"},
+        {"ExpectedCostValue", "37.40$", "Expected cost:"},
     };
     for (const auto& c : cases) {
-        const QLabel* value = Child<QLabel>(box, c.value);
+        QLabel* value = Child<QLabel>(box, c.value);
         EXPECT_TRUE(value->isVisibleTo(&box)) << c.value;
         EXPECT_EQ(value->text().toStdString(), c.shown) << c.value;
-        EXPECT_EQ(value->accessibleName().toStdString(), c.spoken) << c.value;
+        QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(value);
+        const auto labels = figure->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << c.value;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), c.caption) << c.value;
     }
     EXPECT_EQ(VisibleValues(box).size(), std::size(cases)) << "a figure left unchecked";
     EXPECT_EQ(box.accessibleDescription().toStdString(),
