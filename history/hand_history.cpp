@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 #include "history/exact_text.h"
 #include "history/history_log.h"
@@ -14,23 +15,13 @@ QString MoveName(Move move) { return move == Move::Draw ? QStringLiteral("draw")
 
 QString TimeText(const QDateTime& time) { return time.toUTC().toString(Qt::ISODateWithMs); }
 
-// The run of wins (positive) or losses (negative) this hand ends, after the
-// last hand kept.
-std::variant<qint32, SqlFailure> StreakAfter(QSqlDatabase& db, bool won) {
-    QSqlQuery last(db);
-    if (!last.exec(QStringLiteral("SELECT streak FROM hands ORDER BY id DESC LIMIT 1")))
-        return FailureOf(last);
-    const qint32 before = last.next() ? last.value(0).toInt() : 0;
-    if (won) return before > 0 ? before + 1 : 1;
-    return before < 0 ? before - 1 : -1;
-}
-
 // Points the hand at its game's row, making one when there is none: the first
 // hand of a game, or a game whose row went with Reset statistics.
 Outcome WriteGame(QSqlDatabase& db, GameEntry& game, const HandRecord& hand) {
     if (game.id != 0) {
         QSqlQuery update(db);
-        update.prepare(QStringLiteral("UPDATE games SET end_money = ? WHERE id = ?"));
+        update.prepare(
+            QStringLiteral("UPDATE games SET end_money = ?, hands = hands + 1 WHERE id = ?"));
         update.addBindValue(hand.moneyAfter);
         update.addBindValue(game.id);
         if (!update.exec()) return FailureOf(update);
@@ -41,7 +32,8 @@ Outcome WriteGame(QSqlDatabase& db, GameEntry& game, const HandRecord& hand) {
     }
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
-        "INSERT INTO games (player_name, started, start_money, end_money) VALUES (?, ?, ?, ?)"));
+        "INSERT INTO games (player_name, started, start_money, end_money, hands)"
+        " VALUES (?, ?, ?, ?, 1)"));
     insert.addBindValue(game.playerName);
     insert.addBindValue(TimeText(game.started));
     insert.addBindValue(game.startMoney);
@@ -68,18 +60,62 @@ Outcome WriteDecision(QSqlDatabase& db, qint64 handId, const DecisionRecord& dec
     insert.addBindValue(ExactText(decision.moveWin));
     insert.addBindValue(ExactText(decision.bestWin));
     if (!insert.exec()) return FailureOf(insert);
+    if (decision.moveWin == decision.bestWin) return std::nullopt;
+    QSqlQuery mistake(db);
+    mistake.prepare(QStringLiteral(
+        "INSERT INTO mistakes VALUES (?, ?, 1)"
+        " ON CONFLICT (move, points) DO UPDATE SET count = count + 1"));
+    mistake.addBindValue(MoveName(decision.move));
+    mistake.addBindValue(decision.points);
+    if (!mistake.exec()) return FailureOf(mistake);
+    return std::nullopt;
+}
+
+// Adds the hand and its decisions to the running totals.
+Outcome AddToTotals(QSqlDatabase& db, const HandRecord& hand) {
+    QSqlQuery last(db);
+    if (!last.exec(QStringLiteral("SELECT streak FROM totals WHERE id = 1")) || !last.next())
+        return FailureOf(last);
+    const qint32 before = last.value(0).toInt();
+    last.finish();
+    const qint32 streak = hand.won ? std::max(before, 0) + 1 : std::min(before, 0) - 1;
+    qint64 best = 0;
+    double cost = 0.0;
+    for (const DecisionRecord& decision : hand.decisions) {
+        if (decision.moveWin == decision.bestWin) {
+            ++best;
+        } else {
+            cost += 2.0 * hand.bet * (decision.bestWin.Value() - decision.moveWin.Value());
+        }
+    }
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral(
+        "UPDATE totals SET hands = hands + 1, won = won + ?, lost = lost + ?,"
+        " money_won = money_won + ?, money_lost = money_lost + ?,"
+        " biggest_win = MAX(biggest_win, ?), biggest_loss = MAX(biggest_loss, ?), streak = ?,"
+        " longest_winning = MAX(longest_winning, ?), longest_losing = MAX(longest_losing, ?),"
+        " decisions = decisions + ?, best_decisions = best_decisions + ?,"
+        " expected_cost = expected_cost + ? WHERE id = 1"));
+    const qint32 won = hand.won ? hand.bet : 0;
+    const qint32 lost = hand.won ? 0 : hand.bet;
+    for (const QVariant& value :
+         {QVariant(hand.won ? 1 : 0), QVariant(hand.won ? 0 : 1), QVariant(won), QVariant(lost),
+          QVariant(won), QVariant(lost), QVariant(streak), QVariant(std::max(streak, 0)),
+          QVariant(std::max(-streak, 0)), QVariant(static_cast<qint64>(hand.decisions.size())),
+          QVariant(best), QVariant(cost)})
+        update.addBindValue(value);
+    if (!update.exec()) return FailureOf(update);
     return std::nullopt;
 }
 
 Outcome WriteHand(QSqlDatabase& db, GameEntry& game, const HandRecord& hand) {
     if (Outcome failed = WriteGame(db, game, hand)) return failed;
-    const auto streak = StreakAfter(db, hand.won);
-    if (const auto* failed = std::get_if<SqlFailure>(&streak)) return *failed;
+    if (Outcome failed = AddToTotals(db, hand)) return failed;
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral(
         "INSERT INTO hands (game_id, settled, bet, player_cards, player_points,"
-        " computer_cards, computer_points, won, money_after, streak)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " computer_cards, computer_points, won, money_after)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     insert.addBindValue(game.id);
     insert.addBindValue(TimeText(hand.settled));
     insert.addBindValue(hand.bet);
@@ -89,7 +125,6 @@ Outcome WriteHand(QSqlDatabase& db, GameEntry& game, const HandRecord& hand) {
     insert.addBindValue(hand.computerPoints);
     insert.addBindValue(hand.won ? 1 : 0);
     insert.addBindValue(hand.moneyAfter);
-    insert.addBindValue(std::get<qint32>(streak));
     if (!insert.exec()) return FailureOf(insert);
     const qint64 handId = insert.lastInsertId().toLongLong();
     for (const DecisionRecord& decision : hand.decisions) {
@@ -167,10 +202,15 @@ bool HandHistory::EndGame(qint64 gameId, bool finished, const QDateTime& ended) 
 
 bool HandHistory::Reset() {
     return Write("The statistics cannot be reset in", [](QSqlDatabase& db) -> Outcome {
-        for (const char* table : {"decisions", "hands", "games"}) {
-            if (Outcome failed = Exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(table))) return failed;
+        for (const char* table : {"decisions", "hands", "games", "mistakes"}) {
+            if (Outcome failed = Exec(db, QStringLiteral("DELETE FROM ") + QLatin1String(table)))
+                return failed;
         }
-        return std::nullopt;
+        return Exec(db, QStringLiteral(
+                            "UPDATE totals SET hands = 0, won = 0, lost = 0, money_won = 0,"
+                            " money_lost = 0, biggest_win = 0, biggest_loss = 0, streak = 0,"
+                            " longest_winning = 0, longest_losing = 0, decisions = 0,"
+                            " best_decisions = 0, expected_cost = 0"));
     });
 }
 

@@ -111,15 +111,18 @@ std::variant<HistoryFile::Found, SqlFailure> HistoryFile::InspectOpen(QSqlDataba
 }
 
 Outcome HistoryFile::Prepare() {
-    // WAL lets two games write one after the other while a third reads; FULL
-    // makes each settled hand reach the disk before the next one is dealt.
+    // WAL lets two games write one after the other while a third reads.
+    // NORMAL leaves the syncing of the log to the checkpoints: a committed hand
+    // is in the system's hands and survives the game being killed at any
+    // instant, and settling a hand waits for no disk (only a power cut could
+    // lose the last hands).
     QSqlQuery wal(db_);
     if (!wal.exec(QStringLiteral("PRAGMA journal_mode = WAL"))) return FailureOf(wal);
     if (!wal.next() || wal.value(0).toString() != QStringLiteral("wal")) {
         return SqlFailure{QStringLiteral("the file cannot be put in WAL mode")};
     }
     wal.finish();  // a statement still open would keep the migration from committing
-    if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA synchronous = FULL"))) return failed;
+    if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA synchronous = NORMAL"))) return failed;
     return Migrate(db_);
 }
 

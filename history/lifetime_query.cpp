@@ -11,29 +11,16 @@
 namespace kestrune::history {
 namespace {
 
-// The figures of every hand. A run of wins or losses is read from the streak
-// each hand was written with, so that no row needs reading in order.
-constexpr char kHandFigures[] =
-    "SELECT COUNT(*), TOTAL(won), TOTAL(1 - won),"
-    " TOTAL(CASE WHEN won = 1 THEN bet END), TOTAL(CASE WHEN won = 0 THEN bet END),"
-    " COALESCE(MAX(CASE WHEN won = 1 THEN bet END), 0),"
-    " COALESCE(MAX(CASE WHEN won = 0 THEN bet END), 0),"
-    " MAX(0, COALESCE(MAX(streak), 0)), MAX(0, -COALESCE(MIN(streak), 0))"
-    " FROM hands";
+// The running totals each hand adds itself to.
+constexpr char kTotals[] =
+    "SELECT hands, won, lost, money_won, money_lost, biggest_win, biggest_loss,"
+    " longest_winning, longest_losing, decisions, best_decisions, expected_cost"
+    " FROM totals WHERE id = 1";
 
 constexpr char kGameFigures[] =
     "SELECT COUNT(*), COALESCE(MAX(CASE WHEN finished = 1 THEN end_money END), 0) FROM games";
 
-// A decision was the best when its move wins as often as the best move.
-constexpr char kDecisionFigures[] =
-    "SELECT COUNT(*), TOTAL(d.move_win_exact = d.best_win_exact),"
-    " TOTAL(CASE WHEN d.move_win_exact <> d.best_win_exact"
-    "       THEN 2.0 * h.bet * (d.best_win - d.move_win) END)"
-    " FROM decisions d JOIN hands h ON h.id = d.hand_id";
-
-constexpr char kMistakes[] =
-    "SELECT move, points, COUNT(*) FROM decisions"
-    " WHERE move_win_exact <> best_win_exact GROUP BY move, points";
+constexpr char kMistakes[] = "SELECT move, points, count FROM mistakes";
 
 // Runs the queries of `read` in one read transaction; logs a failure.
 template <typename Figures>
@@ -54,8 +41,8 @@ std::optional<Figures> InReadTransaction(QSqlDatabase& db, const char* what,
     return figures;
 }
 
-bool ReadHandFigures(QSqlQuery& query, Lifetime& figures) {
-    if (!query.exec(QLatin1String(kHandFigures)) || !query.next()) return false;
+bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
+    if (!query.exec(QLatin1String(kTotals)) || !query.next()) return false;
     figures.hands = query.value(0).toLongLong();
     figures.won = query.value(1).toLongLong();
     figures.lost = query.value(2).toLongLong();
@@ -65,17 +52,12 @@ bool ReadHandFigures(QSqlQuery& query, Lifetime& figures) {
     figures.biggestLoss = query.value(6).toInt();
     figures.longestWinningStreak = query.value(7).toInt();
     figures.longestLosingStreak = query.value(8).toInt();
+    figures.decisions = query.value(9).toLongLong();
+    figures.bestDecisions = query.value(10).toLongLong();
+    figures.expectedCost = query.value(11).toDouble();
     if (!query.exec(QLatin1String(kGameFigures)) || !query.next()) return false;
     figures.games = query.value(0).toLongLong();
     figures.bestFinalMoney = query.value(1).toInt();
-    return true;
-}
-
-bool ReadDecisionFigures(QSqlQuery& query, Lifetime& figures) {
-    if (!query.exec(QLatin1String(kDecisionFigures)) || !query.next()) return false;
-    figures.decisions = query.value(0).toLongLong();
-    figures.bestDecisions = query.value(1).toLongLong();
-    figures.expectedCost = query.value(2).toDouble();
     if (!query.exec(QLatin1String(kMistakes))) return false;
     QList<MistakeCount> mistakes;
     while (query.next()) {
@@ -94,9 +76,7 @@ QDateTime StoredTime(const QVariant& value) {
 }  // namespace
 
 std::optional<Lifetime> ReadLifetime(QSqlDatabase& db) {
-    return InReadTransaction<Lifetime>(db, "lifetime figures", [](QSqlQuery& query, Lifetime& f) {
-        return ReadHandFigures(query, f) && ReadDecisionFigures(query, f);
-    });
+    return InReadTransaction<Lifetime>(db, "lifetime figures", ReadFigures);
 }
 
 std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db) {
@@ -104,8 +84,7 @@ std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db) {
         db, "games", [](QSqlQuery& query, QList<GameSummary>& games) {
             if (!query.exec(QStringLiteral(
                     "SELECT id, player_name, started, ended, start_money, end_money, finished,"
-                    " (SELECT COUNT(*) FROM hands WHERE hands.game_id = games.id)"
-                    " FROM games ORDER BY id DESC")))
+                    " hands FROM games ORDER BY id DESC")))
                 return false;
             while (query.next()) {
                 games.append({query.value(0).toLongLong(), query.value(1).toString(),

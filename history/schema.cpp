@@ -47,25 +47,56 @@ constexpr std::array<const char*, 3> kVersion1 = {
     " best_win_exact TEXT NOT NULL)",
 };
 
-// Version 2: what the statistics need to answer without reading every row in
-// order. Each hand carries the run of wins (positive) or losses (negative) it
-// ends, worked out here for the hands already kept; a game's hands are found
-// by index for its money line and hand count.
-constexpr std::array<const char*, 4> kVersion2 = {
-    "ALTER TABLE hands ADD COLUMN streak INTEGER NOT NULL DEFAULT 0",
-
-    "WITH ordered AS ("
-    "  SELECT id, won, ROW_NUMBER() OVER (ORDER BY id)"
-    "                  - ROW_NUMBER() OVER (PARTITION BY won ORDER BY id) AS run"
-    "  FROM hands),"
-    " runs AS ("
-    "  SELECT id, won, ROW_NUMBER() OVER (PARTITION BY won, run ORDER BY id) AS length"
-    "  FROM ordered)"
-    " UPDATE hands SET streak = CASE WHEN runs.won = 1 THEN runs.length ELSE -runs.length END"
-    " FROM runs WHERE runs.id = hands.id",
-
+// Version 2: what the statistics read without going through every hand, so
+// that they answer at once however long the history. Each hand adds itself
+// to the running totals (one row) and its mistakes to their counts, and to
+// its game's hand count; here they are worked out for the hands already kept.
+// A game's hands and a hand's decisions are found by index.
+constexpr std::array<const char*, 8> kVersion2 = {
     "CREATE INDEX hands_by_game ON hands (game_id)",
     "CREATE INDEX decisions_by_hand ON decisions (hand_id)",
+
+    "ALTER TABLE games ADD COLUMN hands INTEGER NOT NULL DEFAULT 0",
+    "UPDATE games SET hands = (SELECT COUNT(*) FROM hands WHERE hands.game_id = games.id)",
+
+    "CREATE TABLE totals ("
+    " id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " hands INTEGER NOT NULL, won INTEGER NOT NULL, lost INTEGER NOT NULL,"
+    " money_won INTEGER NOT NULL, money_lost INTEGER NOT NULL,"
+    " biggest_win INTEGER NOT NULL, biggest_loss INTEGER NOT NULL,"
+    " streak INTEGER NOT NULL,"  // the run the last hand is in: wins above 0, losses below
+    " longest_winning INTEGER NOT NULL, longest_losing INTEGER NOT NULL,"
+    " decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL,"
+    " expected_cost REAL NOT NULL)",
+
+    // Runs of wins and losses: hands in order, numbered apart by result; a
+    // run is where the two numberings keep the same distance.
+    "INSERT INTO totals"
+    " WITH ordered AS ("
+    "   SELECT id, won, ROW_NUMBER() OVER (ORDER BY id)"
+    "                   - ROW_NUMBER() OVER (PARTITION BY won ORDER BY id) AS run"
+    "   FROM hands),"
+    "  runs AS (SELECT won, COUNT(*) AS length, MAX(id) AS last FROM ordered GROUP BY won, run),"
+    "  judged AS (SELECT h.bet, d.move_win_exact = d.best_win_exact AS best,"
+    "             d.best_win - d.move_win AS lost_chance"
+    "             FROM decisions d JOIN hands h ON h.id = d.hand_id)"
+    " SELECT 1, COUNT(*), TOTAL(won), TOTAL(1 - won),"
+    "  TOTAL(CASE WHEN won = 1 THEN bet END), TOTAL(CASE WHEN won = 0 THEN bet END),"
+    "  COALESCE(MAX(CASE WHEN won = 1 THEN bet END), 0),"
+    "  COALESCE(MAX(CASE WHEN won = 0 THEN bet END), 0),"
+    "  COALESCE((SELECT CASE won WHEN 1 THEN length ELSE -length END FROM runs"
+    "            ORDER BY last DESC LIMIT 1), 0),"
+    "  COALESCE((SELECT MAX(length) FROM runs WHERE won = 1), 0),"
+    "  COALESCE((SELECT MAX(length) FROM runs WHERE won = 0), 0),"
+    "  (SELECT COUNT(*) FROM judged), (SELECT TOTAL(best) FROM judged),"
+    "  (SELECT TOTAL(CASE WHEN NOT best THEN 2.0 * bet * lost_chance END) FROM judged)"
+    " FROM hands",
+
+    "CREATE TABLE mistakes ("
+    " move TEXT NOT NULL, points INTEGER NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (move, points)) WITHOUT ROWID",
+    "INSERT INTO mistakes SELECT move, points, COUNT(*) FROM decisions"
+    " WHERE move_win_exact <> best_win_exact GROUP BY move, points",
 };
 
 // The statements that take version N - 1 to version N, at index N - 1.

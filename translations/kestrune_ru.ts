@@ -148,6 +148,21 @@
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Он переименован в %2 и оставлен без изменений; начата новая история.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
+        <translation>История ваших игр в файле %1 повреждена и не читается. Файл переименован в %2 и оставлен без изменений; начата новая история.</translation>
+    </message>
+    <message>
+        <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
+        <translation>Историю ваших игр не удаётся сохранить в %1, поэтому раздачи, которые вы сейчас играете, не записываются. Сама игра идёт как обычно.</translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -298,6 +313,11 @@
         <translation>Ещё не записано ни одного решения.</translation>
     </message>
     <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>пока нет</translation>
+    </message>
+    <message>
         <source>Your history of games could not be read.</source>
         <translation>Не удалось прочитать историю ваших игр.</translation>
     </message>
@@ -310,11 +330,6 @@
         <source>%1, %2, %3</source>
         <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
         <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <source>none yet</source>
-        <extracomment>In place of the best money a finished game ended with.</extracomment>
-        <translation>пока нет</translation>
     </message>
 </context>
 <context>

@@ -27,10 +27,11 @@ int main(int argc, char* argv[]) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropSizeHintWarnings);
-    // The windows load and write their settings and history here, never in
-    // the player's files.
-    QTemporaryDir config, data;
+    // The windows load and write their settings and the hands played here,
+    // never in the player's files.
+    QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
 
     // Google Benchmark 1.7 frees its default reporter after one run, so both
@@ -45,7 +46,6 @@ int main(int argc, char* argv[]) {
         kestrune::InstallFontStandIns();
         kestrune::bench::RegisterPictureBenchmarks(ratio);
         kestrune::bench::RegisterWindowBenchmarks(ratio);
-        kestrune::bench::RegisterStatisticsBenchmarks(ratio);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
     }

@@ -85,6 +85,10 @@ TEST_F(DurabilityTest, SigkillAtAnyInstantLosesNoSettledHand) {
         }
         DatabaseReader db(FilePath());
         ASSERT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
+        if (db.Value("SELECT COUNT(*) FROM sqlite_master WHERE name = 'hands'").toInt() == 0) {
+            EXPECT_EQ(reported, 0) << "killed while the history was being made";
+            continue;  // the next round makes it in the same file
+        }
         const QStringList recorded = RecordedHandsOf(db, name);
         const QStringList played = HandsOf(seed, reported + 1);
         ASSERT_GE(recorded.size(), reported);

@@ -54,9 +54,9 @@ protected:
         EXPECT_EQ(db.Value("PRAGMA application_id").toInt(), history::kApplicationId);
         EXPECT_EQ(db.Value("PRAGMA journal_mode").toString(), "wal");
         EXPECT_EQ(db.Value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
-                           " WHERE type = 'index' ORDER BY name)")
+                           " ORDER BY name)")
                       .toString(),
-                  "decisions_by_hand hands_by_game");
+                  "decisions decisions_by_hand games hands hands_by_game mistakes totals");
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
     }
 };
@@ -81,10 +81,10 @@ TEST_F(MigrationTest, NewOrEmptyFileBecomesTheCurrentSchema) {
     }
 }
 
-// A file of the first version keeps its games and hands and gains each
-// hand's streak, worked out from the hands in order: the longest runs are
-// right at once, and the next hand goes on from the last run.
-TEST_F(MigrationTest, VersionOneFileKeepsItsHandsAndGainsTheirStreaks) {
+// A file of the first version keeps its games and hands and gains the
+// running totals worked out from them: the figures are right at once, and the
+// next hands go on from them (a run of losses goes on from the last hand).
+TEST_F(MigrationTest, VersionOneFileKeepsItsHandsAndGainsTheirTotals) {
     ASSERT_TRUE(QDir().mkpath(Folder()));
     {
         DatabaseReader v1(FilePath());
@@ -117,16 +117,30 @@ TEST_F(MigrationTest, VersionOneFileKeepsItsHandsAndGainsTheirStreaks) {
     EXPECT_NEAR(figures->expectedCost, 2 * 10 * 0.01, 1e-12);
     ExpectCurrentSchema();
 
+    ASSERT_TRUE(figures->commonMistake);
+    EXPECT_EQ(figures->commonMistake->move, history::Move::Stop);
+    EXPECT_EQ(figures->commonMistake->lowTotal, 17);
+    EXPECT_EQ(figures->commonMistake->count, 1);
+    const std::optional<QList<history::GameSummary>> games = history->Games();
+    ASSERT_TRUE(games);
+    ASSERT_EQ(games->size(), 2);
+    EXPECT_EQ(games->at(0).hands, 1);
+    EXPECT_EQ(games->at(1).hands, 6);
+    EXPECT_EQ(games->at(1).playerName, "Old");
+    EXPECT_EQ(history->MoneyOf(1)->size(), 7);
+
+    // The last hand of the file was lost: three more losses make a run of four.
     history::GameEntry game{2, "Old", {}, 100};
-    ASSERT_TRUE(history->RecordHand(game, Hand(false, 60)));
-    EXPECT_EQ(game.id, 2) << "the hand goes to the game in the file";
+    for (const qint32 money : {60, 50, 40}) ASSERT_TRUE(history->RecordHand(game, Hand(false, money)));
+    EXPECT_EQ(game.id, 2) << "the hands go to the game in the file";
+    const std::optional<history::Lifetime> after = history->LifetimeFigures();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->hands, 10);
+    EXPECT_EQ(after->longestLosingStreak, 4);
+    EXPECT_EQ(after->longestWinningStreak, 2);
+    EXPECT_EQ(history->Games()->at(0).hands, 4);
     DatabaseReader db(FilePath());
-    EXPECT_EQ(db.Value("SELECT group_concat(streak, ' ') FROM (SELECT streak FROM hands"
-                       " ORDER BY id)")
-                  .toString(),
-              "1 2 -1 -2 -3 1 -1 -2");
-    EXPECT_EQ(db.Value("SELECT end_money FROM games WHERE id = 2").toInt(), 60);
-    EXPECT_EQ(db.Value("SELECT player_name FROM games WHERE id = 1").toString(), "Old");
+    EXPECT_EQ(db.Value("SELECT end_money FROM games WHERE id = 2").toInt(), 40);
     EXPECT_TRUE(notices.isEmpty());
 }
 
