@@ -1,34 +1,46 @@
-# The whole set-up: `make run` and `make test`. Both install what is missing first.
+# The whole set-up: `make run` and `make test`. Each installs what is missing
+# first, and only its own group of packages (scripts/install-deps).
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 BENCH_BUILD ?= $(BUILD)-bench
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test windows windows-test bench package clean
+.PHONY: all deps test-deps configure build run test windows windows-test bench package clean
 
 all: build
 
+# Building and playing.
 deps:
 	@scripts/install-deps
 
+# ... and the test tools.
+test-deps:
+	@scripts/install-deps test
+
+# A first build leaves the tests out, so that playing needs no test tool;
+# `make test` turns them on in the same folder.
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=OFF
 
 configure: deps $(BUILD)/CMakeCache.txt
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target kestrune
 	$(BUILD)/kestrune
 
-test: build
+test: test-deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory windows-test
 
 # The Windows program cross-built with MinGW-w64:
-# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip.
+# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip and its setup program,
+# $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64-setup.exe.
 windows:
 	@scripts/install-deps windows
 	scripts/windows-build $(WINDOWS_BUILD)
@@ -40,18 +52,20 @@ windows-test:
 	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
 	else \
 	  echo "Windows tests under Wine skipped: no Qt for MinGW in the cache;" \
-	    "'make windows' or 'scripts/windows-qt unpack .ci/qt-6.4.2-mingw-w64-x86_64.tar.xz' puts it there."; \
+	    "'make windows' or 'scripts/windows-qt get' puts it there."; \
 	fi
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
 # Built in a folder of its own, so that $(BUILD) never builds the benchmarks.
-bench: deps
+bench:
+	@scripts/install-deps bench
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DKESTRUNE_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run_bench.sh $(BENCH_BUILD)
 
 # The Debian package, $(BUILD)/kestrune_<version>_<arch>.deb (CPack).
 package: build
+	@scripts/install-deps package
 	cmake --build $(BUILD) --target package
 
 clean:

@@ -1,6 +1,7 @@
 # `windows_zip`: the Windows program as it is handed out, in
 # kestrune-<version>-windows-<processor>.zip in the build folder (see
-# scripts/windows-zip for what goes in; `make windows` builds it).
+# scripts/windows-zip for what goes in; `make windows` builds it). Its folder
+# stays beside it, for the setup program (windows_setup.cmake).
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
 set(languages)
 foreach(ts IN LISTS KESTRUNE_TS_FILES)
@@ -8,14 +9,18 @@ foreach(ts IN LISTS KESTRUNE_TS_FILES)
   list(APPEND languages ${language})
 endforeach()
 list(JOIN languages " " languages)
-set(KESTRUNE_WINDOWS_ZIP
-    ${PROJECT_BINARY_DIR}/kestrune-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}.zip
-    CACHE INTERNAL "The zip of the Windows program")
+set(KESTRUNE_WINDOWS_FOLDER
+    ${PROJECT_BINARY_DIR}/kestrune-${PROJECT_VERSION}-windows-${CMAKE_SYSTEM_PROCESSOR}
+    CACHE INTERNAL "The folder of the Windows program, as the zip and the setup program hold it")
+set(KESTRUNE_WINDOWS_ZIP ${KESTRUNE_WINDOWS_FOLDER}.zip CACHE INTERNAL "The zip of the Windows program")
+set(windows_texts README.txt THIRD-PARTY-NOTICES.txt)
+list(TRANSFORM windows_texts PREPEND ${PROJECT_SOURCE_DIR}/desktop/windows/)
 add_custom_command(
   OUTPUT ${KESTRUNE_WINDOWS_ZIP}
   COMMAND ${PROJECT_SOURCE_DIR}/scripts/windows-zip $<TARGET_FILE:kestrune> ${qt_prefix}
           ${QT_HOST_PATH}/share/qt6/translations "${languages}" ${KESTRUNE_WINDOWS_ZIP}
-  DEPENDS kestrune ${PROJECT_SOURCE_DIR}/scripts/windows-zip
+  DEPENDS kestrune ${PROJECT_SOURCE_DIR}/scripts/windows-zip ${windows_texts}
+          ${PROJECT_SOURCE_DIR}/LICENSE
   COMMENT "Packing ${KESTRUNE_WINDOWS_ZIP}"
   VERBATIM)
 add_custom_target(windows_zip ALL DEPENDS ${KESTRUNE_WINDOWS_ZIP})

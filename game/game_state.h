@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/cards.h"
@@ -25,10 +26,6 @@ struct GameState {
     std::int32_t handTotal = 0;    // running points of the hand being dealt
     std::int32_t score = 0;        // the player's money
     std::int32_t backIndex = 0;    // picture index of the card back
-    struct {
-        std::int32_t quot = 0;
-        std::int32_t rem = 0;
-    } cardDiv;               // lastCard divided by 13
     bool handOver = false;   // settled, until the left button starts the next hand
     std::string playerName;  // at most 10 characters; empty until entered
 
@@ -46,14 +43,14 @@ enum class HandResult { None, Win, Lose };
 // settlement, the next hand ("New").
 enum class LeftButton { MoreCard, New };
 
-// What the main window shows of a game. The rules set these; the window copies
+// What the main window shows of a game. The rules set these; the window puts
 // them into its labels, buttons and menu commands, in its own words.
 struct DisplayItems {
-    HandResult result = HandResult::None;          // Label1
-    std::string handPoints;                        // Label2
-    std::string money = "0$";                      // Label3, e.g. "100$"
-    std::string computerPoints;                    // Label7
-    std::string bet = "0$";                        // Label9, e.g. "1$"
+    HandResult result = HandResult::None;        // Label1
+    std::optional<std::int32_t> handPoints;      // Label2, empty when none
+    std::int32_t money = 0;                      // Label3
+    std::optional<std::int32_t> computerPoints;  // Label7, once the hand is settled
+    std::int32_t bet = 0;                        // Label9
     LeftButton leftButton = LeftButton::MoreCard;  // Button1
     // Until a game has started (when loading the settings failed, say) there
     // is no hand to play, no money to bet and no score to record.
@@ -65,8 +62,5 @@ struct DisplayItems {
     // from the moment the player stops until the next hand.
     bool computersHand = false;
 };
-
-// Money and bet are shown as the number followed by "$".
-inline std::string MoneyText(std::int32_t amount) { return std::to_string(amount) + "$"; }
 
 }  // namespace kestrune

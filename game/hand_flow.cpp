@@ -21,8 +21,8 @@ void Game::NewGame() {
     state_.handOver = false;
     state_.score = kStartingScore;
     random_.Seed(clock_());
-    items_.money = MoneyText(kStartingScore);
-    items_.bet = MoneyText(state_.bet);
+    items_.money = kStartingScore;
+    items_.bet = state_.bet;
     items_.leftEnabled = true;
     items_.rightEnabled = true;
     items_.leftButton = LeftButton::MoreCard;
@@ -36,8 +36,8 @@ void Game::StartHand() {
     state_.cardCount = 0;
     state_.handTotal = 0;
     view_.Refresh();
-    items_.handPoints.clear();
-    items_.computerPoints.clear();
+    items_.handPoints.reset();
+    items_.computerPoints.reset();
     DealCard();
     DealCard();
     items_.result = HandResult::None;
@@ -46,10 +46,9 @@ void Game::StartHand() {
 void Game::DealCard() {
     state_.cardCount += 1;
     state_.lastCard = DrawCard(random_);
-    state_.cardDiv = {state_.lastCard / 13, state_.lastCard % 13};
     state_.handTotal =
         AddCardPoints(state_.handTotal, CardPoints(state_.lastCard), state_.cardCount);
-    items_.handPoints = std::to_string(state_.handTotal);
+    items_.handPoints = state_.handTotal;
     // A twelfth card would be counted but has no slot; it cannot happen, as
     // every card is worth at least 2.
     if (state_.cardCount >= 1 && state_.cardCount <= kCardSlots) {
@@ -127,13 +126,13 @@ void Game::ComputerTurn() {
         items_.result = HandResult::Win;
         state_.score += state_.bet;
     }
-    items_.money = MoneyText(state_.score);
+    items_.money = state_.score;
     state_.handOver = true;
     items_.rightEnabled = false;
     items_.leftEnabled = true;
     items_.leftButton = LeftButton::New;
-    items_.handPoints = std::to_string(player);
-    items_.computerPoints = std::to_string(computer);
+    items_.handPoints = player;
+    items_.computerPoints = computer;
     items_.betEnabled = true;
     items_.finishEnabled = true;
     if (observer_) observer_->HandSettled(state_, {playersHand, HandOnTable(state_), items_.result});
@@ -141,7 +140,7 @@ void Game::ComputerTurn() {
 
 void Game::SetBet(std::int32_t bet) {
     state_.bet = bet;
-    items_.bet = MoneyText(bet);
+    items_.bet = bet;
 }
 
 void Game::SetPlayerName(std::string name) { state_.playerName = std::move(name); }

@@ -22,12 +22,7 @@ public:
         return number;
     }
 
-    constexpr std::uint64_t High() const { return high_; }
     constexpr std::uint64_t Low() const { return low_; }
-    // Rounded.
-    constexpr double ToDouble() const {
-        return static_cast<double>(high_) * 18446744073709551616.0 + static_cast<double>(low_);
-    }
 
     // The halves in this order compare the numbers.
     constexpr auto operator<=>(const UInt128&) const = default;
@@ -47,27 +42,34 @@ public:
     friend constexpr UInt128 operator|(UInt128 a, UInt128 b) {
         return FromHalves(a.high_ | b.high_, a.low_ | b.low_);
     }
+    // Shifts by 0 to 127 bits. Any other count throws std::out_of_range (a
+    // compile error in a constant expression), as a shift of a built-in type
+    // by its width or more has no defined result.
     friend constexpr UInt128 operator<<(UInt128 a, int bits) {
-        if (bits == 0) return a;
+        CheckShift(bits);
+        if (bits == 0) return a;  // below, a half shifted by 64 would have no defined result
         if (bits >= 64) return FromHalves(a.low_ << (bits - 64), 0);
         return FromHalves(a.high_ << bits | a.low_ >> (64 - bits), a.low_ << bits);
     }
     friend constexpr UInt128 operator>>(UInt128 a, int bits) {
+        CheckShift(bits);
         if (bits == 0) return a;
         if (bits >= 64) return UInt128(a.high_ >> (bits - 64));
         return FromHalves(a.high_ >> bits, a.low_ >> bits | a.high_ << (64 - bits));
     }
 
-    constexpr UInt128& operator+=(UInt128 other) { return *this = *this + other; }
     constexpr UInt128& operator-=(UInt128 other) { return *this = *this - other; }
     constexpr UInt128& operator*=(UInt128 other) { return *this = *this * other; }
-    constexpr UInt128& operator/=(UInt128 other);
 
     struct Division;
     // Throws std::domain_error on a division by 0.
     static constexpr Division Divide(UInt128 dividend, UInt128 divisor);
 
 private:
+    static constexpr void CheckShift(int bits) {
+        if (bits < 0 || bits > 127) throw std::out_of_range("a shift by less than 0 or over 127");
+    }
+
     // The whole product of two 64-bit numbers, from four products of 32-bit halves.
     static constexpr UInt128 WideProduct(std::uint64_t a, std::uint64_t b) {
         constexpr std::uint64_t kHalf = 0xFFFF'FFFF;
@@ -118,7 +120,5 @@ constexpr UInt128::Division UInt128::Divide(UInt128 dividend, UInt128 divisor) {
 }
 
 constexpr UInt128 operator/(UInt128 a, UInt128 b) { return UInt128::Divide(a, b).quotient; }
-constexpr UInt128 operator%(UInt128 a, UInt128 b) { return UInt128::Divide(a, b).remainder; }
-constexpr UInt128& UInt128::operator/=(UInt128 other) { return *this = *this / other; }
 
 }  // namespace kestrune

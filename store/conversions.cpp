@@ -10,23 +10,13 @@ namespace {
 constexpr std::int64_t kIntMax = 2147483647;
 constexpr int kMaxHexDigits = 8;
 
-int HexDigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    return -1;
-}
-
-bool IsDecimalDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
-
 // Hex digits after the prefix; leading zeros do not count towards the 8.
 std::optional<std::int32_t> ParseHex(QStringView digits) {
     if (digits.isEmpty()) return std::nullopt;
     std::uint32_t pattern = 0;
     int significant = 0;
     for (QChar c : digits) {
-        const int digit = HexDigitValue(c);
+        const int digit = DigitValue(c.unicode(), 16);
         if (digit < 0) return std::nullopt;
         if (significant == 0 && digit == 0) continue;
         if (++significant > kMaxHexDigits) return std::nullopt;
@@ -45,7 +35,7 @@ std::optional<std::int32_t> ParseDecimal(QStringView text) {
     const std::int64_t limit = negative ? kIntMax + 1 : kIntMax;
     std::int64_t magnitude = 0;
     for (QChar c : text) {
-        if (!IsDecimalDigit(c)) return std::nullopt;
+        if (DigitValue(c.unicode(), 10) < 0) return std::nullopt;
         magnitude = magnitude * 10 + (c.unicode() - u'0');
         if (magnitude > limit) return std::nullopt;
     }
@@ -76,6 +66,14 @@ bool EqualsIgnoringAsciiCase(QStringView text, const char* name) {
 }
 
 }  // namespace
+
+int DigitValue(char16_t c, int base) {
+    const int value = c >= u'0' && c <= u'9'   ? c - u'0'
+                      : c >= u'a' && c <= u'f' ? c - u'a' + 10
+                      : c >= u'A' && c <= u'F' ? c - u'A' + 10
+                                               : base;
+    return value < base ? value : -1;
+}
 
 std::int32_t TextToInt(const QString& text) {
     QStringView rest(text);

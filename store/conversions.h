@@ -16,6 +16,10 @@ namespace kestrune {
 // Anything else throws ConversionError.
 std::int32_t TextToInt(const QString& text);
 
+// The value of an ASCII digit in this base (up to 16, letters in either
+// case), else -1.
+int DigitValue(char16_t c, int base);
+
 // Plain decimal, "-" for negatives.
 QString IntToText(std::int32_t value);
 

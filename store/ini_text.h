@@ -2,19 +2,21 @@
 
 #include <QByteArray>
 #include <QVariantMap>
-#include <optional>
 
+// The INI text of the settings file, read and written here in memory, in the
+// form QSettings (IniFormat, Qt 6) gives it, so that files written by earlier
+// versions of the game read the same and QSettings reads ours the same.
 namespace kestrune {
 
-// Every value QSettings reads from the text of an INI file, by full key as
-// QSettings writes it (without stray slashes); nullopt when the text found no
-// place to be parsed from, which is logged.
-//
-// QSettings only parses files, and keeps what it parsed and any change whose
-// write failed in a cache for the whole process, by file name. So it never
-// gets the settings file's own name, which it might write to or lock: it
-// parses a copy in a file that has no name in any folder, so that a crash
-// leaves no copy of the settings (player names and all) behind.
-std::optional<QVariantMap> ParseIniText(const QByteArray& text);
+// Every value of the text by full key ("Software/21/back"): a string as a
+// QString; anything else (a list, "@ByteArray(…)" and the other typed values)
+// as a QByteArray holding its INI text, which is written back as it was. Keys
+// come without stray slashes, as QSettings gives them to its callers. Lines
+// QSettings skips are skipped; where a key appears twice the one QSettings
+// takes wins.
+QVariantMap ParseIniText(const QByteArray& text);
+
+// The text of a file holding these values, as ParseIniText gives them.
+QByteArray IniText(const QVariantMap& values);
 
 }  // namespace kestrune

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 // Where the settings key lives and the three things done to it: read it whole,
 // check that it could be created, write values into it. Linux and macOS keep it
@@ -27,8 +28,9 @@ struct KeySnapshot {
     QVariantMap values;
 };
 
-// Reads the key now. A key that cannot be read counts as missing.
-KeySnapshot ReadKey(const QStringList& keyPath);
+// Reads the key now; nullopt when it cannot be read, which is logged and is
+// never taken for a missing key.
+std::optional<KeySnapshot> ReadKey(const QStringList& keyPath);
 
 // Whether the key could be created now. The INI file cannot hold an empty key,
 // so the key itself appears with its first written value.
@@ -41,8 +43,9 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values);
 // Where the key's values are kept: the INI file's path, or the registry key's.
 QString Location(const QStringList& keyPath);
 
-// The inter-process lock file that writers hold.
-QString LockFilePath();
+// The inter-process lock that writers hold (SystemLock): a lock file's path
+// on Linux and macOS, a mutex's name on Windows.
+QString LockName();
 
 }  // namespace key_storage
 }  // namespace kestrune

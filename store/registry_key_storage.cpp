@@ -1,7 +1,8 @@
 #include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
 
 #include <QMap>
-#include <QStandardPaths>
 #include <string>
 
 #include "store/key_storage.h"
@@ -13,8 +14,9 @@
 // text itself. (QSettings would store a text that begins with '@' with a second
 // '@', and read a REG_SZ text such as "@ByteArray(x)" as another type.) A value
 // of any other type reads as its raw bytes, which the store refuses as not a
-// string. The registry has no transaction over several values, so a write that
-// fails part-way puts back the values it had changed.
+// string. A key whose values cannot all be read is an error, never a key with
+// fewer values. The registry has no transaction over several values, so a
+// write that fails part-way puts back the values it had changed.
 
 namespace kestrune::key_storage {
 namespace {
@@ -32,14 +34,9 @@ public:
     HKEY handle = nullptr;
 };
 
-bool Open(const QStringList& keyPath, OpenedKey& key) {
-    return RegOpenKeyExW(HKEY_CURRENT_USER, KeyName(keyPath).c_str(), 0, KEY_READ, &key.handle) ==
-           ERROR_SUCCESS;
-}
-
-bool Create(const QStringList& keyPath, OpenedKey& key) {
+LSTATUS Create(const QStringList& keyPath, OpenedKey& key) {
     return RegCreateKeyExW(HKEY_CURRENT_USER, KeyName(keyPath).c_str(), 0, nullptr, 0,
-                           KEY_READ | KEY_WRITE, nullptr, &key.handle, nullptr) == ERROR_SUCCESS;
+                           KEY_READ | KEY_WRITE, nullptr, &key.handle, nullptr);
 }
 
 // A value as the registry holds it.
@@ -48,25 +45,31 @@ struct RawValue {
     QByteArray bytes;
 };
 
-QMap<QString, RawValue> ReadValues(HKEY key) {
-    QMap<QString, RawValue> values;
-    DWORD count = 0, longestName = 0, largestData = 0;
-    if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count,
-                         &longestName, &largestData, nullptr, nullptr) != ERROR_SUCCESS)
-        return values;
-    std::wstring name(longestName + 1, L'\0');
-    QByteArray data(static_cast<qsizetype>(largestData), '\0');
-    for (DWORD index = 0; index < count; ++index) {
-        DWORD nameLength = longestName + 1;
-        DWORD size = largestData;
-        RawValue value;
-        if (RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &value.type,
-                          reinterpret_cast<BYTE*>(data.data()), &size) != ERROR_SUCCESS)
-            continue;
-        value.bytes = data.left(size);
+// Reads every value of the key; the registry's error when one cannot be read.
+// A value larger than the buffer (also one that grew since its size was
+// given) is read again with a buffer of its size.
+LSTATUS ReadValues(HKEY key, QMap<QString, RawValue>& values) {
+    std::wstring name(16384, L'\0');  // the longest name the registry allows, and a NUL
+    for (DWORD index = 0;; ++index) {
+        RawValue value{REG_NONE, QByteArray(256, '\0')};
+        LSTATUS status = ERROR_MORE_DATA;
+        DWORD nameLength = 0;
+        while (status == ERROR_MORE_DATA) {
+            nameLength = static_cast<DWORD>(name.size());
+            DWORD size = static_cast<DWORD>(value.bytes.size());
+            status = RegEnumValueW(key, index, name.data(), &nameLength, nullptr, &value.type,
+                                   reinterpret_cast<BYTE*>(value.bytes.data()), &size);
+            value.bytes.resize(size);
+        }
+        if (status == ERROR_NO_MORE_ITEMS) return ERROR_SUCCESS;
+        if (status != ERROR_SUCCESS) return status;
         values.insert(QString::fromWCharArray(name.c_str(), nameLength), value);
     }
-    return values;
+}
+
+void LogFailure(const char* what, const QStringList& keyPath, LSTATUS status) {
+    qCWarning(lcStore, "the registry key %s cannot be %s: %s", qPrintable(keyPath.join(u'\\')),
+              what, qPrintable(qt_error_string(static_cast<int>(status))));
 }
 
 // REG_SZ data is the text in UTF-16 with, usually, a closing NUL.
@@ -76,10 +79,10 @@ QString TextOf(const QByteArray& bytes) {
     return text;
 }
 
-bool SetValue(HKEY key, const QString& name, const RawValue& value) {
+LSTATUS SetValue(HKEY key, const QString& name, const RawValue& value) {
     return RegSetValueExW(key, name.toStdWString().c_str(), 0, value.type,
                           reinterpret_cast<const BYTE*>(value.bytes.constData()),
-                          static_cast<DWORD>(value.bytes.size())) == ERROR_SUCCESS;
+                          static_cast<DWORD>(value.bytes.size()));
 }
 
 RawValue StringValue(const QString& text) {
@@ -90,12 +93,18 @@ RawValue StringValue(const QString& text) {
 
 }  // namespace
 
-KeySnapshot ReadKey(const QStringList& keyPath) {
-    KeySnapshot snapshot;
+std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
     OpenedKey key;
-    snapshot.exists = Open(keyPath, key);
-    if (!snapshot.exists) return snapshot;
-    const QMap<QString, RawValue> values = ReadValues(key.handle);
+    LSTATUS status =
+        RegOpenKeyExW(HKEY_CURRENT_USER, KeyName(keyPath).c_str(), 0, KEY_READ, &key.handle);
+    if (status == ERROR_FILE_NOT_FOUND) return KeySnapshot();
+    QMap<QString, RawValue> values;
+    if (status == ERROR_SUCCESS) status = ReadValues(key.handle, values);
+    if (status != ERROR_SUCCESS) {
+        LogFailure("read", keyPath, status);
+        return std::nullopt;
+    }
+    KeySnapshot snapshot{true, {}};
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
         if (value->type == REG_SZ) {
             snapshot.values.insert(value.key(), TextOf(value->bytes));
@@ -108,22 +117,27 @@ KeySnapshot ReadKey(const QStringList& keyPath) {
 
 bool CanCreateKey(const QStringList& keyPath) {
     OpenedKey key;
-    return Create(keyPath, key);
+    return Create(keyPath, key) == ERROR_SUCCESS;
 }
 
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
     const UpdateLock lock;
     if (!lock.held()) return false;
     OpenedKey key;
-    if (!Create(keyPath, key)) return false;
-    const QMap<QString, RawValue> before = ReadValues(key.handle);
-    bool written = true;
-    for (const NamedText& value : values) {
-        written = SetValue(key.handle, value.name, StringValue(value.text));
-        if (!written) break;
+    QMap<QString, RawValue> before;  // put back if a value is refused
+    LSTATUS status = Create(keyPath, key);
+    if (status == ERROR_SUCCESS) status = ReadValues(key.handle, before);
+    if (status != ERROR_SUCCESS) {
+        LogFailure("read", keyPath, status);
+        return false;
     }
-    if (written && RegFlushKey(key.handle) == ERROR_SUCCESS) return true;
-    qCWarning(lcStore, "the registry key %s cannot be written", qPrintable(keyPath.join(u'\\')));
+    for (const NamedText& value : values) {
+        if (status == ERROR_SUCCESS)
+            status = SetValue(key.handle, value.name, StringValue(value.text));
+    }
+    if (status == ERROR_SUCCESS) status = RegFlushKey(key.handle);
+    if (status == ERROR_SUCCESS) return true;
+    LogFailure("written", keyPath, status);
     for (const NamedText& value : values) {
         if (before.contains(value.name)) {
             SetValue(key.handle, value.name, before.value(value.name));
@@ -139,9 +153,22 @@ QString Location(const QStringList& keyPath) {
     return (QStringList(QStringLiteral("HKEY_CURRENT_USER")) + keyPath).join(u'\\');
 }
 
-QString LockFilePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::TempLocation) +
-           QStringLiteral("/kestrune-settings.lock");
+// In the global namespace, one per user across logon sessions, as the key is.
+QString LockName() {
+    QString sid;
+    HANDLE token = nullptr;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        alignas(TOKEN_USER) BYTE user[sizeof(TOKEN_USER) + SECURITY_MAX_SID_SIZE];
+        DWORD size = 0;
+        LPWSTR text = nullptr;
+        if (GetTokenInformation(token, TokenUser, user, sizeof user, &size) &&
+            ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user)->User.Sid, &text)) {
+            sid = QString::fromWCharArray(text);
+            LocalFree(text);
+        }
+        CloseHandle(token);
+    }
+    return QStringLiteral("Global\\kestrune-settings-") + sid;
 }
 
 }  // namespace kestrune::key_storage

@@ -22,7 +22,8 @@ bool OddsShown(const SettingsStore& store) {
 void LoadSettings(SettingsTarget& target) {
     SettingsStore store;
     store.OpenKey(kSettingsKeyPath, false);
-    // Also true when the key did not open: no key, no values.
+    // Also true when the key did not open: no key, no values. A key that could
+    // not be read does not open for the reset either, so its write fails.
     if (!store.ValueExists(kBackgroundValue)) {
         store.CloseKey();
         store.OpenKey(kSettingsKeyPath, true);

@@ -15,10 +15,13 @@ bool SettingsStore::OpenKey(const QString& path, bool canCreate) {
     QStringList keyPath = path.startsWith(u'\\') || !openKey_ ? QStringList() : *openKey_;
     keyPath += path.split(u'\\', Qt::SkipEmptyParts);
 
-    key_storage::KeySnapshot snapshot = key_storage::ReadKey(keyPath);
-    if (!snapshot.exists && !(canCreate && key_storage::CanCreateKey(keyPath))) return false;
+    // A key that cannot be read is not created either: that would put default
+    // values over the ones it holds.
+    std::optional<key_storage::KeySnapshot> snapshot = key_storage::ReadKey(keyPath);
+    if (!snapshot) return false;
+    if (!snapshot->exists && !(canCreate && key_storage::CanCreateKey(keyPath))) return false;
     openKey_ = std::move(keyPath);
-    values_ = std::move(snapshot.values);
+    values_ = std::move(snapshot->values);
     return true;
 }
 

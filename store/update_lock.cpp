@@ -1,15 +1,13 @@
 #include "store/update_lock.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
 
-#include "store/file_lock.h"
 #include "store/key_storage.h"
 #include "store/store_log.h"
+#include "store/system_lock.h"
 
 namespace kestrune {
 namespace {
@@ -26,7 +24,7 @@ constexpr milliseconds kLongestPause{50};
 
 // The lock of this process and how many UpdateLock objects share it.
 struct ProcessLock {
-    std::unique_ptr<FileLock> file;
+    std::unique_ptr<SystemLock> system;
     int holders = 0;
 };
 
@@ -38,16 +36,16 @@ ProcessLock& TheProcessLock() {
 // Takes the lock, trying again after a pause while another copy holds it. The
 // tries never block: a blocking lock could only be bounded by a signal, which
 // the whole program would share.
-bool Take(FileLock& file, milliseconds longestWait) {
+bool Take(SystemLock& system, milliseconds longestWait) {
     const auto giveUp = std::chrono::steady_clock::now() + longestWait;
     milliseconds pause = kFirstPause;
     for (;;) {
-        switch (file.TryLock()) {
-            case FileLock::Attempt::kTaken:
+        switch (system.TryLock()) {
+            case SystemLock::Attempt::kTaken:
                 return true;
-            case FileLock::Attempt::kFailed:
+            case SystemLock::Attempt::kFailed:
                 return false;
-            case FileLock::Attempt::kBusy:
+            case SystemLock::Attempt::kBusy:
                 break;
         }
         if (std::chrono::steady_clock::now() >= giveUp) {
@@ -65,14 +63,9 @@ bool Take(FileLock& file, milliseconds longestWait) {
 UpdateLock::UpdateLock(milliseconds longestWait) {
     ProcessLock& lock = TheProcessLock();
     if (lock.holders == 0) {
-        const QString path = key_storage::LockFilePath();
-        if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-            qCWarning(lcStore, "the folder of the lock file %s cannot be made", qPrintable(path));
-            return;
-        }
-        auto file = std::make_unique<FileLock>(path);
-        if (!file->isOpen() || !Take(*file, longestWait)) return;
-        lock.file = std::move(file);
+        auto system = std::make_unique<SystemLock>(key_storage::LockName());
+        if (!system->isOpen() || !Take(*system, longestWait)) return;
+        lock.system = std::move(system);
     }
     ++lock.holders;
     held_ = true;
@@ -81,7 +74,7 @@ UpdateLock::UpdateLock(milliseconds longestWait) {
 UpdateLock::~UpdateLock() {
     if (!held_) return;
     ProcessLock& lock = TheProcessLock();
-    if (--lock.holders == 0) lock.file.reset();  // closes the file, which unlocks it
+    if (--lock.holders == 0) lock.system.reset();  // lets go of it
 }
 
 }  // namespace kestrune

@@ -10,15 +10,15 @@ namespace kestrune {
 // one thread), so a write can nest inside a longer update; the first holder
 // takes the lock and the last one lets it go.
 //
-// The lock is the operating system's lock on the file key_storage::LockFilePath
-// (FileLock), which ends with its holder: a copy of the game killed while
-// holding it, or before it got that far, leaves nothing that holds up the next
-// writer. The file is created when missing and never deleted, as a writer that
-// still had a deleted file open would lock a file the others no longer see; its
-// contents are never looked at. Another holder keeps the lock for
-// milliseconds, so this waits for it, but only for longestWait, so that a hung
-// copy does not hang this one too; then held() is false, as it is when the
-// file cannot be opened, and the write fails. The log (store_log.h) says which.
+// The lock is the operating system's (SystemLock, named by
+// key_storage::LockName), which ends with its holder: a copy of the game killed
+// while holding it, or before it got that far, leaves nothing that holds up the
+// next writer. A lock file is created when missing and never deleted, as a
+// writer that still had a deleted file open would lock a file the others no
+// longer see; its contents are never looked at. Another holder keeps the lock
+// for milliseconds, so this waits for it, but only for longestWait, so that a
+// hung copy does not hang this one too; then held() is false, as it is when the
+// lock cannot be opened, and the write fails. The log (store_log.h) says which.
 class UpdateLock {
 public:
     // Long enough for any write of the settings, short enough to bear.

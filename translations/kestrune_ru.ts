@@ -11,74 +11,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>king</source>
-        <translation>король</translation>
-    </message>
-    <message>
-        <source>ace</source>
-        <translation>туз</translation>
-    </message>
-    <message>
-        <source>two</source>
-        <translation>двойка</translation>
-    </message>
-    <message>
-        <source>three</source>
-        <translation>тройка</translation>
-    </message>
-    <message>
-        <source>four</source>
-        <translation>четвёрка</translation>
-    </message>
-    <message>
-        <source>five</source>
-        <translation>пятёрка</translation>
-    </message>
-    <message>
-        <source>six</source>
-        <translation>шестёрка</translation>
-    </message>
-    <message>
-        <source>seven</source>
-        <translation>семёрка</translation>
-    </message>
-    <message>
-        <source>eight</source>
-        <translation>восьмёрка</translation>
-    </message>
-    <message>
-        <source>nine</source>
-        <translation>девятка</translation>
-    </message>
-    <message>
-        <source>ten</source>
-        <translation>десятка</translation>
-    </message>
-    <message>
-        <source>jack</source>
-        <translation>валет</translation>
-    </message>
-    <message>
-        <source>queen</source>
-        <translation>дама</translation>
-    </message>
-    <message>
-        <source>clubs</source>
-        <translation>треф</translation>
-    </message>
-    <message>
-        <source>diamonds</source>
-        <translation>бубен</translation>
-    </message>
-    <message>
-        <source>hearts</source>
-        <translation>червей</translation>
-    </message>
-    <message>
-        <source>spades</source>
-        <translation>пик</translation>
-    </message>
-    <message>
         <source>pale green with grey-teal dots</source>
         <translation>бледно-зелёная в серо-бирюзовый горошек</translation>
     </message>
@@ -127,9 +59,212 @@
         <translation>полосатая рыбка в синей воде</translation>
     </message>
     <message>
-        <source>%1 of %2</source>
-        <extracomment>A card face: rank of suit, e.g. &quot;nine of diamonds&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двойка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>тройка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвёрка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>пятёрка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шестёрка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>семёрка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>восьмёрка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>девятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубен</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двойка бубен</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>тройка бубен</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвёрка бубен</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>пятёрка бубен</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шестёрка бубен</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>семёрка бубен</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>восьмёрка бубен</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>девятка бубен</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубен</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубен</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубен</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубен</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>туз червей</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двойка червей</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>тройка червей</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвёрка червей</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>пятёрка червей</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шестёрка червей</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>семёрка червей</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>восьмёрка червей</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>девятка червей</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка червей</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет червей</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама червей</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король червей</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пик</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двойка пик</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>тройка пик</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвёрка пик</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>пятёрка пик</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шестёрка пик</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>семёрка пик</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>восьмёрка пик</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>девятка пик</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пик</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пик</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пик</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пик</translation>
     </message>
 </context>
 <context>
@@ -226,9 +361,13 @@
         <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
         <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Ход: %3, %4</translation>
     </message>
-    <message>
-        <source>Stopping at %1 wins %2 of hands</source>
-        <translation>Остановившись на %1, вы выигрываете %2 раздач</translation>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -743,12 +882,16 @@
         <translation>, </translation>
     </message>
     <message>
-        <source>Points: %1.</source>
-        <translation>Очки: %1.</translation>
-    </message>
-    <message>
         <source>Pack: %1.</source>
         <translation>Рубашка колоды: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Очки: %n.</numerusform>
+            <numerusform>Очки: %n.</numerusform>
+            <numerusform>Очки: %n.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QWindow>
 
 #include "store/conversions.h"
@@ -54,13 +55,37 @@ OnFirstUse<Dialog> OwnedBy(QWidget* owner) {
     return OnFirstUse<Dialog>([owner] { return new Dialog(owner); });
 }
 
+// "About Qt" as Qt's own texts (qtbase_<language>.qm) translate the title of
+// its About Qt box, so that the item speaks every language Qt does. Passed
+// through variables, the text stays out of the program's own translations.
+QString AboutQtCaption() {
+    const char* context = "QMessageBox";
+    const char* text = "About Qt";
+    return QCoreApplication::translate(context, text);
+}
+
 }  // namespace
+
+Dialogs::Dialogs(TForm1& owner)
+    : NameBox(OwnedBy<TNameBox>(&owner)),
+      AboutBox(OwnedBy<TAboutBox>(&owner)),
+      PriceBox(OwnedBy<TPriceBox>(&owner)),
+      RulesBox(OwnedBy<TRulesBox>(&owner)),
+      ErrBox(OwnedBy<TErrBox>(&owner)),
+      NewBox(OwnedBy<TNewBox>(&owner)),
+      RecordsBox(OwnedBy<TRecordsBox>(&owner)),
+      RubBox([&owner] {
+          return new TRubBox(
+              owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
+      }),
+      StatisticsBox([&owner] { return new TStatisticsBox(owner.Statistics(), &owner); }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),
       ownRandom_(OwnRandomUnless(random)),
       game_(*this, random ? *random : *ownRandom_, std::move(clock)),
-      images_(devicePixelRatioF()) {
+      images_(devicePixelRatioF()),
+      dialogs_(*this) {
     // The controls take the window's font as they are made: changing it later
     // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
@@ -84,6 +109,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     buttonStyle->setParent(this);
     ui_->Button1->setStyle(buttonStyle);
     ui_->Button2->setStyle(buttonStyle);
+    ui_->IaboutQt->setText(AboutQtCaption());
     AssignAccessKeys(ui_->MainMenu1->actions());
     announcer_ = new Announcer(this);
     history_.SetNotify(
@@ -105,27 +131,12 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Iodds, &QAction::triggered, this, &TForm1::IoddsClick);
     connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui_->Iabout, &QAction::triggered, this, &TForm1::IaboutClick);
+    connect(ui_->IaboutQt, &QAction::triggered, this, &TForm1::IaboutQtClick);
 
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
-
-void TForm1::CreateDialogs() {
-    dialogs_.NameBox = OwnedBy<TNameBox>(this);
-    dialogs_.AboutBox = OwnedBy<TAboutBox>(this);
-    dialogs_.PriceBox = OwnedBy<TPriceBox>(this);
-    dialogs_.RulesBox = OwnedBy<TRulesBox>(this);
-    dialogs_.ErrBox = OwnedBy<TErrBox>(this);
-    dialogs_.NewBox = OwnedBy<TNewBox>(this);
-    dialogs_.RecordsBox = OwnedBy<TRecordsBox>(this);
-    dialogs_.RubBox = OnFirstUse<TRubBox>([this] {
-        return new TRubBox(
-            images_, game_, [this] { RedrawDeck(); }, this);
-    });
-    dialogs_.StatisticsBox =
-        OnFirstUse<TStatisticsBox>([this] { return new TStatisticsBox(Statistics(), this); });
-}
 
 void TForm1::FormCreate() {
     // An error while loading leaves the built-in colours and no game.
@@ -180,10 +191,10 @@ QString TForm1::LeftButtonCaption(LeftButton leftButton) {
 void TForm1::ShowItems() {
     const DisplayItems& items = game_.Items();
     ui_->Label1->setText(ResultText(items.result));
-    ui_->Label2->setText(QString::fromStdString(items.handPoints));
-    ui_->Label3->setText(NumberTexts::MoneyItem(items.money));
-    ui_->Label7->setText(QString::fromStdString(items.computerPoints));
-    ui_->Label9->setText(NumberTexts::MoneyItem(items.bet));
+    ui_->Label2->setText(NumberTexts::Points(items.handPoints));
+    ui_->Label3->setText(NumberTexts::Money(items.money));
+    ui_->Label7->setText(NumberTexts::Points(items.computerPoints));
+    ui_->Label9->setText(NumberTexts::Money(items.bet));
     ui_->Button1->setText(LeftButtonCaption(items.leftButton));
     ui_->Button1->setEnabled(items.leftEnabled);
     ui_->Button2->setEnabled(items.rightEnabled);
@@ -402,5 +413,9 @@ void TForm1::IoddsClick(bool checked) {
 void TForm1::N1Click() { dialogs_.RulesBox->exec(); }
 
 void TForm1::IaboutClick() { dialogs_.AboutBox->exec(); }
+
+// Qt's notice: its version, copyright and licences, as the LGPL asks of a
+// program that shows copyright notices.
+void TForm1::IaboutQtClick() { QMessageBox::aboutQt(this); }
 
 }  // namespace kestrune

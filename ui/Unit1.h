@@ -32,9 +32,14 @@ class TRubBox;
 class TStatisticsBox;
 class TCardTable;
 class Announcer;
+class TForm1;
 
-// The dialogs, each built hidden on first use and kept for the whole run.
+// The main window's dialogs. Each is built hidden, owned by the window, the
+// first time it is used, and kept for the whole run, so that start-up builds
+// only what the name dialog needs.
 struct Dialogs {
+    explicit Dialogs(TForm1& owner);
+
     OnFirstUse<TNameBox> NameBox;
     OnFirstUse<TAboutBox> AboutBox;
     OnFirstUse<TPriceBox> PriceBox;
@@ -55,11 +60,6 @@ public:
     // The random source is the game's own unless a test supplies one.
     explicit TForm1(RandomSource* random = nullptr, SecondsClock clock = CalendarSeconds);
     ~TForm1() override;
-
-    // Makes the dialogs ready. Each is built hidden, owned by this window, the
-    // first time it is used, so that start-up builds only what the name
-    // dialog needs.
-    void CreateDialogs();
 
     // Asks name and bet, then shows the window (unless the program was asked
     // to end meanwhile).
@@ -94,6 +94,7 @@ public:
     void IoddsClick(bool checked);
     void N1Click();
     void IaboutClick();
+    void IaboutQtClick();
 
 protected:
     void changeEvent(QEvent* event) override;

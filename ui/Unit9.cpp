@@ -78,7 +78,14 @@ void TRubBox::ApplyBack() {
             break;
         }
     }
-    WriteSetting(QString::fromLatin1(kBackValue), IntToText(game_.State().backIndex));
+    try {
+        WriteSetting(QString::fromLatin1(kBackValue), IntToText(game_.State().backIndex));
+    } catch (...) {
+        // The game has the chosen back even when it cannot be stored: the pack
+        // shows it before the error is told.
+        drawDeck_();
+        throw;
+    }
     drawDeck_();
 }
 

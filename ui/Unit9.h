@@ -37,7 +37,7 @@ protected:
 
 private:
     // OK and Apply: the checked back becomes the game's, is stored as "back"
-    // and the pack on the table is redrawn.
+    // and the pack on the table is redrawn, also when storing it fails.
     void ApplyBack();
     void BitBtn1Click();
     void Button1Click();

@@ -9,23 +9,63 @@ namespace {
 
 constexpr const char* kContext = "CardNames";
 
-// By CardRank: the king is rank 0.
-constexpr std::array<const char*, 13> kRanks = {
-    QT_TRANSLATE_NOOP("CardNames", "king"),  QT_TRANSLATE_NOOP("CardNames", "ace"),
-    QT_TRANSLATE_NOOP("CardNames", "two"),   QT_TRANSLATE_NOOP("CardNames", "three"),
-    QT_TRANSLATE_NOOP("CardNames", "four"),  QT_TRANSLATE_NOOP("CardNames", "five"),
-    QT_TRANSLATE_NOOP("CardNames", "six"),   QT_TRANSLATE_NOOP("CardNames", "seven"),
-    QT_TRANSLATE_NOOP("CardNames", "eight"), QT_TRANSLATE_NOOP("CardNames", "nine"),
-    QT_TRANSLATE_NOOP("CardNames", "ten"),   QT_TRANSLATE_NOOP("CardNames", "jack"),
-    QT_TRANSLATE_NOOP("CardNames", "queen"),
-};
-
-// By Suit.
-constexpr std::array<const char*, 4> kSuits = {
-    QT_TRANSLATE_NOOP("CardNames", "clubs"),
-    QT_TRANSLATE_NOOP("CardNames", "diamonds"),
-    QT_TRANSLATE_NOOP("CardNames", "hearts"),
-    QT_TRANSLATE_NOOP("CardNames", "spades"),
+// By card number, from 1 (the ace of clubs) to 52 (the king of spades): the
+// suits in pack order, each from its ace to its king. Each face is a text of
+// its own, as a language may need a rank and a suit to agree (Czech "srdcová
+// dáma", "srdcový král") or a compound (German "Herz-Dame").
+constexpr std::array<const char*, kCardsInPack> kFaces = {
+    QT_TRANSLATE_NOOP("CardNames", "ace of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "two of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "three of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "four of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "five of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "six of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "seven of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "eight of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "nine of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "ten of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "jack of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "queen of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "king of clubs"),
+    QT_TRANSLATE_NOOP("CardNames", "ace of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "two of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "three of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "four of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "five of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "six of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "seven of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "eight of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "nine of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "ten of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "jack of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "queen of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "king of diamonds"),
+    QT_TRANSLATE_NOOP("CardNames", "ace of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "two of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "three of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "four of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "five of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "six of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "seven of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "eight of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "nine of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "ten of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "jack of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "queen of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "king of hearts"),
+    QT_TRANSLATE_NOOP("CardNames", "ace of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "two of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "three of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "four of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "five of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "six of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "seven of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "eight of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "nine of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "ten of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "jack of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "queen of spades"),
+    QT_TRANSLATE_NOOP("CardNames", "king of spades"),
 };
 
 struct Back {
@@ -53,12 +93,7 @@ QString Translated(const char* text) { return QCoreApplication::translate(kConte
 
 }  // namespace
 
-QString CardName(CardNumber card) {
-    //: A card face: rank of suit, e.g. "nine of diamonds".
-    return QCoreApplication::translate("CardNames", "%1 of %2")
-        .arg(Translated(kRanks[CardRank(card)]),
-             Translated(kSuits[static_cast<int>(CardSuit(card))]));
-}
+QString CardName(CardNumber card) { return Translated(kFaces[card - 1]); }
 
 QString BackName(int backIndex) {
     for (const Back& back : kBacks) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 class QString;
@@ -21,15 +22,17 @@ QString ErrorMessage(const std::exception& error);
 // OK and the caption "Kestrune".
 void ShowException(const std::exception& error, QWidget* parent);
 
-// Runs one command. A conversion or store error ends the command where it is
-// raised and is shown in the error box; the program then carries on.
-// Returns false when the command was ended by an error.
+// Runs one command. An error from outside the program (a text that is not a
+// number, a store that cannot be read or written: a std::runtime_error) ends
+// the command where it is raised and is shown in the error box; the program
+// then carries on. Any other exception is a fault of the program and goes on
+// to the caller. Returns false when the command was ended by an error.
 template <typename Command>
 bool RunCommand(QWidget* parent, Command&& command) {
     try {
         std::forward<Command>(command)();
         return true;
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         ShowException(error, parent);
         return false;
     }

@@ -23,6 +23,9 @@ public:
             if (handle_ == nullptr) return false;
             handle_->installEventFilter(this);
             connect(handle_, &QWindow::windowStateChanged, this, &FixedSizeKeeper::AskedFor);
+            // A window shown again with a new native window, after the old one
+            // went while maximized: fixed again, or restored first.
+            Given(handle_->windowStates());
         } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
             // Only the window system sends this: the state it has put the window in.
             Given(handle_->windowStates());
@@ -49,9 +52,11 @@ private:
     void Given(Qt::WindowStates states) {
         if (!released_) return;
         if (states & kWholeScreen) {
-            // Made large: ask for the window back, once the resize is done.
+            // Made large: ask for the window back, once the resize is done. The
+            // request goes with the native window if that is destroyed first.
+            QWindow* handle = handle_;
             QMetaObject::invokeMethod(
-                this, [this] { handle_->setWindowStates(handle_->windowStates() & ~kWholeScreen); },
+                handle, [handle] { handle->setWindowStates(handle->windowStates() & ~kWholeScreen); },
                 Qt::QueuedConnection);
             return;
         }

@@ -12,8 +12,12 @@ Q_LOGGING_CATEGORY(lcFocus, "kestrune.focus", QtWarningMsg)
 
 void LogFocusChanges() {
     QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, qGuiApp, [](QWindow* window) {
-        qCDebug(lcFocus, "focus window %llu",
-                window != nullptr ? static_cast<unsigned long long>(window->winId()) : 0ULL);
+        if (window == nullptr) {
+            qCDebug(lcFocus, "focus window 0");
+            return;
+        }
+        qCDebug(lcFocus, "focus window %llu %dx%d %s", static_cast<unsigned long long>(window->winId()),
+                window->width(), window->height(), qPrintable(window->title()));
     });
 }
 

@@ -19,7 +19,6 @@ int main(int argc, char* argv[]) {
     kestrune::InstallFontStandIns();
     try {
         kestrune::TForm1 Form1;
-        Form1.CreateDialogs();
         Form1.ShowMainWindow();
         if (Form1.TerminateRequested()) return 0;
         return QApplication::exec();

@@ -9,10 +9,10 @@ QString NumberTexts::Money(const QString& amount) {
     return tr("%1$").arg(amount);
 }
 
-QString NumberTexts::MoneyItem(const std::string& item) {
-    QString amount = QString::fromStdString(item);
-    if (amount.endsWith(QLatin1Char('$'))) amount.chop(1);
-    return Money(amount);
+QString NumberTexts::Money(std::int32_t amount) { return Money(QString::number(amount)); }
+
+QString NumberTexts::Points(std::optional<std::int32_t> points) {
+    return points ? QString::number(*points) : QString();
 }
 
 QString NumberTexts::Percent(double fraction, int decimals) {

@@ -1,9 +1,10 @@
-// Money and chances written the way the session's language writes them.
+// Money, points and chances written the way the session's language writes them.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
-#include <string>
+#include <cstdint>
+#include <optional>
 
 namespace kestrune {
 
@@ -15,8 +16,10 @@ class NumberTexts {
 public:
     // An amount of money given as its digits, as the high-score table stores it.
     static QString Money(const QString& amount);
-    // A money item of the game, which writes the number followed by "$".
-    static QString MoneyItem(const std::string& item);
+    // An amount of money of the game.
+    static QString Money(std::int32_t amount);
+    // Points as the bare number; none as no text.
+    static QString Points(std::optional<std::int32_t> points);
     // A chance as a percentage with one decimal (or `decimals`), in the
     // session's number format.
     static QString Percent(double fraction, int decimals = 1);

@@ -32,8 +32,8 @@ QString OddsText::Line(const GameState& state, const DisplayItems& items) {
                      Percent(odds.winWithBestPlay));
         }
         case Moment::Settled:
-            return tr("Stopping at %1 wins %2 of hands")
-                .arg(state.playerTotal)
+            // The count lets a language agree its word for points with the total.
+            return tr("Stopping at %n wins %1 of hands", nullptr, state.playerTotal)
                 .arg(Percent(WinOnStop(state.playerTotal)));
         case Moment::NoHand:
         case Moment::ComputerDeals:

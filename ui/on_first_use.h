@@ -15,7 +15,7 @@ class OnFirstUse {
 public:
     using Build = std::function<Dialog*()>;
 
-    OnFirstUse() = default;
+    // Made with its builder, so that no use can come before there is one.
     explicit OnFirstUse(Build build) : build_(std::move(build)) {}
 
     Dialog& operator*() {

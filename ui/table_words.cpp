@@ -23,7 +23,7 @@ TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
         //: The cards of the hand, e.g. "Cards: nine of diamonds, king of spades."
         words.cardList = tr("Cards: %1.").arg(Listed(words.cards));
         sentences << words.cardList;
-        words.points = tr("Points: %1.").arg(state.handTotal);
+        words.points = tr("Points: %n.", nullptr, state.handTotal);
         sentences << words.points;
     }
     // The drawn line has no full stop; said, it needs one before the next sentence.

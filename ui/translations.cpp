@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 namespace kestrune {
 
@@ -11,28 +10,46 @@ namespace {
 
 bool programTranslated = false;  // the session's language has the program's translation
 
-bool Install(const QLocale& locale, const QString& name, const QString& folder) {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(locale, name, QStringLiteral("_"), folder)) {
-        QCoreApplication::installTranslator(translator);
-        return true;
-    }
-    delete translator;
-    return false;
+bool IsEnglish(const QString& language) {
+    return language.startsWith(QLatin1String("en")) || language == QLatin1String("C");
+}
+
+// QTranslator::load tries "name_pl_PL.qm", then "name_pl.qm".
+QString FileName(const QString& name, const QString& language) {
+    return name + QLatin1Char('_') + QString(language).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// Installed for as long as the application lives, which owns it.
+void Install(std::unique_ptr<QTranslator> translator) {
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
 }
 
 }  // namespace
 
+ProgramTranslation FirstTranslation(const QStringList& languages, const QString& folder) {
+    for (const QString& language : languages) {
+        if (IsEnglish(language)) break;
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(FileName(QStringLiteral("kestrune"), language), folder))
+            return {std::move(translator), language};
+    }
+    return {};
+}
+
 void InstallTranslations() {
-    const QLocale locale = QLocale::system();
+    const QStringList languages = QLocale::system().uiLanguages();
     // The texts are written in English; looking for translations would only
     // slow the start.
-    const QStringList languages = locale.uiLanguages();
-    if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
-        languages.first() == QLatin1String("C"))
-        return;
-    programTranslated = Install(locale, QStringLiteral("kestrune"), QStringLiteral(":/i18n"));
-    Install(locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (languages.isEmpty() || IsEnglish(languages.first())) return;
+    ProgramTranslation program = FirstTranslation(languages, QStringLiteral(":/i18n"));
+    if (!program.translator) return;
+    programTranslated = true;
+    Install(std::move(program.translator));
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(FileName(QStringLiteral("qtbase"), program.language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        Install(std::move(qt));
 }
 
 void InstallEnglishPluralForms() {
@@ -41,7 +58,9 @@ void InstallEnglishPluralForms() {
     installed = true;
     // An English translation would come before another language's, so it is
     // installed only where the texts are shown in English.
-    Install(QLocale(QLocale::English), QStringLiteral("kestrune"), QStringLiteral(":/i18n"));
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("kestrune_en"), QStringLiteral(":/i18n")))
+        Install(std::move(english));
 }
 
 }  // namespace kestrune

@@ -68,7 +68,6 @@ void DealNextHand(TForm1& form) {
 // already painted, as in every hand but the first few.
 void StopToSettled(benchmark::State& state, qreal ratio) {
     TForm1 form(nullptr, FixedSeconds);
-    form.CreateDialogs();
     if (!RatioIs(state, form, ratio)) return;
     form.show();
     form.ImageList1().BuildAll();
@@ -87,7 +86,6 @@ void StopToSettledFirstHand(benchmark::State& state, qreal ratio) {
     for (auto _ : state) {
         state.PauseTiming();
         auto form = std::make_unique<TForm1>(nullptr, FixedSeconds);
-        form->CreateDialogs();
         if (!RatioIs(state, *form, ratio)) return;
         form->show();
         QApplication::processEvents();

@@ -7,7 +7,7 @@
 # by name, the points, the result, the money and bet, the odds line, the whole
 # table on "where am I", and the play-again question.
 # Skips (status 77) only when the buses cannot start.
-# Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru
+# Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru|pl
 program=$1
 shots_dir=$2
 bus_launcher=$3
@@ -127,6 +127,18 @@ ru)
     nine_hearts="девятка червей"
     more_card="Ещё карту" stop="Стоп" bet_box="Ставка"
     statistics_summary="Вы сыграли 1 раздачу\\. Лучшим ходом было 100,0$space% ваших решений\\."
+    ;;
+pl)
+    your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
+    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz."
+    # Polish sets a no-break space before "$" ("100 $"), none before "%".
+    space="("$'\xc2\xa0'"| )"
+    dollars="$space\\\$"
+    odds_pattern="Pas: wygrana [0-9,]+% · Karta: fura [0-9,]+% · Rada: [^,]+, [0-9,]+%\\."
+    settled_odds_pattern="Pas przy 18 punktach wygrywa [0-9,]+% rozdań\\."
+    five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
+    nine_hearts="dziewiątka kier"
+    more_card="Dobierz kartę" stop="Pas" bet_box="Stawka"
     ;;
 esac
 

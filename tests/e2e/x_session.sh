@@ -201,6 +201,11 @@ use_language() {
         game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
         finish_game_key=Cyrillic_ze statistics_key=Cyrillic_es
         ;;
+    pl)
+        language_environment=(LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl)
+        high_scores_caption="Najlepsze wyniki"
+        game_key=g restart_key=z high_scores_key=a exit_key=w finish_game_key=z
+        ;;
     *)
         fail "no language $1"
         ;;
@@ -310,10 +315,12 @@ program_focus_in() {
         "kestrune.focus: focus window $1" ]]
 }
 
-# Gives a window the keyboard and waits until the program has taken that in.
+# Gives a window the keyboard and waits until the program has taken that in
+# (for up to focus_patience seconds, which a slower program's tests may raise).
+focus_patience=10
 focus_window() {
     xdotool windowfocus --sync "$1"
-    await "the program taking the keyboard focus into window $1" 10 program_focus_in "$1"
+    await "the program taking the keyboard focus into window $1" "$focus_patience" program_focus_in "$1"
 }
 
 # --- the main window's client area ---------------------------------------------

@@ -6,6 +6,14 @@
 
 #include "game/uint128.h"
 
+namespace kestrune {
+
+// What only the tests need of UInt128: the remainder as an operator, and adding to.
+constexpr UInt128 operator%(UInt128 a, UInt128 b) { return UInt128::Divide(a, b).remainder; }
+constexpr UInt128& operator+=(UInt128& a, UInt128 b) { return a = a + b; }
+
+}  // namespace kestrune
+
 namespace kestrune::testing {
 
 using Wide = UInt128;
@@ -21,6 +29,12 @@ inline std::string DecimalText(Wide n) {
     return text;
 }
 
+// Rounded to the nearest double.
+inline double ToDouble(Wide n) {
+    return static_cast<double>((n >> 64).Low()) * 18446744073709551616.0 +
+           static_cast<double>(n.Low());
+}
+
 // An exact fraction between 0 and a few, always in lowest terms, for the tests'
 // own sums. Every step checks for overflow instead of wrapping round.
 class Fraction {
@@ -29,8 +43,8 @@ public:
     Fraction(Wide numerator, Wide denominator) : num_(numerator), den_(denominator) {
         if (den_ == 0) throw std::domain_error("a fraction over 0");
         const Wide divisor = Gcd(num_, den_);
-        num_ /= divisor;
-        den_ /= divisor;
+        num_ = num_ / divisor;
+        den_ = den_ / divisor;
     }
 
     Wide Numerator() const { return num_; }

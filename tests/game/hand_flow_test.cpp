@@ -42,7 +42,8 @@ TEST_F(HandFlowTest, NothingToPlayBeforeTheFirstGame) {
     EXPECT_FALSE(items.rightEnabled);
     EXPECT_FALSE(items.betEnabled);
     EXPECT_FALSE(items.finishEnabled);
-    EXPECT_EQ(items.money, "0$");
+    EXPECT_EQ(items.money, 0);
+    EXPECT_EQ(items.handPoints, std::nullopt);
     EXPECT_EQ(game.State().score, 0);
 }
 
@@ -56,14 +57,12 @@ TEST_F(HandFlowTest, NewGameDealsTwoCards) {
     EXPECT_EQ(s.cardCount, 2);
     EXPECT_EQ(s.handTotal, 11);
     EXPECT_EQ(s.lastCard, kKing + 13);
-    EXPECT_EQ(s.cardDiv.quot, 2);
-    EXPECT_EQ(s.cardDiv.rem, 0);
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kSeven, kKing + 13}));
     const DisplayItems& items = game.Items();
-    EXPECT_EQ(items.money, "100$");
-    EXPECT_EQ(items.bet, "1$");
-    EXPECT_EQ(items.handPoints, "11");
-    EXPECT_EQ(items.computerPoints, "");
+    EXPECT_EQ(items.money, 100);
+    EXPECT_EQ(items.bet, 1);
+    EXPECT_EQ(items.handPoints, 11);
+    EXPECT_EQ(items.computerPoints, std::nullopt);
     EXPECT_EQ(items.result, HandResult::None);
     EXPECT_EQ(items.leftButton, LeftButton::MoreCard);
     EXPECT_TRUE(items.leftEnabled);
@@ -135,7 +134,7 @@ TEST_F(HandFlowTest, MoreCardDealsIntoTheNextSlot) {
     game.MoreCardOrNew();
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kTwo, kThree, kFive}));
     EXPECT_EQ(game.State().handTotal, 10);
-    EXPECT_EQ(game.Items().handPoints, "10");
+    EXPECT_EQ(game.Items().handPoints, 10);
     EXPECT_EQ(game.Items().leftButton, LeftButton::MoreCard);
 }
 
@@ -174,10 +173,10 @@ TEST_F(HandFlowTest, SettlementTable) {
         EXPECT_TRUE(script.Exhausted()) << "the computer stops at 18 or more";
         const DisplayItems& items = g.Items();
         EXPECT_EQ(items.result, c.result) << c.playerPoints << " v " << c.computerPoints;
-        EXPECT_EQ(items.handPoints, std::to_string(c.playerPoints));
-        EXPECT_EQ(items.computerPoints, std::to_string(c.computerPoints));
+        EXPECT_EQ(items.handPoints, c.playerPoints);
+        EXPECT_EQ(items.computerPoints, c.computerPoints);
         EXPECT_EQ(g.State().score, c.money);
-        EXPECT_EQ(items.money, std::to_string(c.money) + "$");
+        EXPECT_EQ(items.money, c.money);
         EXPECT_EQ(g.State().cardSlots[0], c.computer[0]) << "the table shows the computer's hand";
     }
 }
@@ -204,7 +203,7 @@ TEST_F(HandFlowTest, SettledStateAndNewHand) {
     EXPECT_FALSE(game.Items().betEnabled);
     EXPECT_FALSE(game.Items().finishEnabled);
     EXPECT_EQ(game.Items().result, HandResult::None);
-    EXPECT_EQ(game.Items().computerPoints, "");
+    EXPECT_EQ(game.Items().computerPoints, std::nullopt);
     EXPECT_EQ(game.State().score, 101);
     EXPECT_EQ(cards.seeds.size(), 1u) << "a new hand does not reseed";
 }
@@ -261,7 +260,7 @@ TEST_F(HandFlowTest, NewLowersTheBetToTheMoney) {
     cards.Add({kTwo, kThree});
     game.MoreCardOrNew();
     EXPECT_EQ(game.State().bet, 30);
-    EXPECT_EQ(game.Items().bet, "30$");
+    EXPECT_EQ(game.Items().bet, 30);
     EXPECT_EQ(view.playAgainQuestions, 0);
 }
 
@@ -291,8 +290,8 @@ TEST_F(HandFlowTest, PlayAgainYes) {
     EXPECT_EQ(view.terminateRequests, 0);
     EXPECT_EQ(cards.seeds.size(), 2u);
     EXPECT_EQ(game.State().score, 100);
-    EXPECT_EQ(game.Items().money, "100$");
-    EXPECT_EQ(game.Items().bet, "25$");
+    EXPECT_EQ(game.Items().money, 100);
+    EXPECT_EQ(game.Items().bet, 25);
     EXPECT_EQ(Slots(), (std::vector<CardNumber>{kAce, kNine}));
 }
 
@@ -386,7 +385,7 @@ TEST(HandFlowSeeding, NewGameKeepsAChosenBet) {
     game.SetBet(40);
     game.NewGame();
     EXPECT_EQ(game.State().bet, 40);
-    EXPECT_EQ(game.Items().bet, "40$");
+    EXPECT_EQ(game.Items().bet, 40);
 }
 
 }  // namespace

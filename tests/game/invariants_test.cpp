@@ -52,8 +52,8 @@ void CheckInvariants(const Game& game) {
         }
     }
     ASSERT_EQ(s.handTotal, TablePoints(s));
-    ASSERT_EQ(items.money, MoneyText(s.score));
-    ASSERT_EQ(items.bet, MoneyText(s.bet));
+    ASSERT_EQ(items.money, s.score);
+    ASSERT_EQ(items.bet, s.bet);
     ASSERT_EQ(items.leftButton, s.handOver ? LeftButton::New : LeftButton::MoreCard);
     ASSERT_EQ(items.rightEnabled, !s.handOver);
     ASSERT_EQ(items.betEnabled, s.handOver);

@@ -15,6 +15,7 @@ using testing::EveryComputerHand;
 using testing::Fraction;
 using testing::HandReplay;
 using testing::PowerOf13;
+using testing::ToDouble;
 using testing::ReplayedOdds;
 using testing::Wide;
 
@@ -129,8 +130,8 @@ TEST(OddsExact, FirstCardAndTheDealMatchTheGame) {
     EXPECT_EQ(Exact(WinFromDeal()).Text(), fromDeal.Text());
     EXPECT_EQ(Exact(OddsFor(0, 0).winWithBestPlay).Text(), fromDeal.Text());
     EXPECT_EQ(OddsFor(0, 0).best, BestMove::Draw);
-    const double edge = 1.0 - 2.0 * (fromDeal.Numerator().ToDouble() /
-                                     fromDeal.Denominator().ToDouble());
+    const double edge = 1.0 - 2.0 * (ToDouble(fromDeal.Numerator()) /
+                                     ToDouble(fromDeal.Denominator()));
     EXPECT_NEAR(HouseEdge(), edge, 1e-15);
 }
 

@@ -12,6 +12,7 @@ namespace kestrune {
 namespace {
 
 using testing::DecimalText;
+using testing::ToDouble;
 
 constexpr std::uint64_t kAllOnes = std::numeric_limits<std::uint64_t>::max();
 constexpr UInt128 kTwoTo64 = UInt128::FromHalves(1, 0);
@@ -74,9 +75,35 @@ TEST(UInt128, OrderByHighHalfFirst) {
     EXPECT_NE(UInt128::FromHalves(1, 7), UInt128(7));
 }
 
+// A shift takes any count from 0 to 127, on either side of the halves' seam,
+// and refuses any other, where the built-in types have no defined result.
+TEST(UInt128, ShiftsByZeroTo127) {
+    const Case cases[] = {
+        {"1 << 0", UInt128(1) << 0, "1"},
+        {"1 << 63", UInt128(1) << 63, "9223372036854775808"},
+        {"1 << 64", UInt128(1) << 64, "18446744073709551616"},
+        {"1 << 65", UInt128(1) << 65, "36893488147419103232"},
+        {"1 << 127", UInt128(1) << 127, "170141183460469231731687303715884105728"},
+        {"the largest << 127", kLargest << 127, "170141183460469231731687303715884105728"},
+        {"the largest >> 0", kLargest >> 0, "340282366920938463463374607431768211455"},
+        {"the largest >> 63", kLargest >> 63, "36893488147419103231"},
+        {"the largest >> 64", kLargest >> 64, "18446744073709551615"},
+        {"the largest >> 127", kLargest >> 127, "1"},
+        {"2^64 >> 1", kTwoTo64 >> 1, "9223372036854775808"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecimalText(c.result), c.expected) << c.what;
+    }
+    for (const int bits : {-1, 128, 192}) {
+        EXPECT_THROW(UInt128(1) << bits, std::out_of_range) << bits;
+        EXPECT_THROW(kLargest >> bits, std::out_of_range) << bits;
+    }
+}
+
 TEST(UInt128, ToDoubleAndDivisionByZero) {
-    EXPECT_EQ((UInt128(1) << 100).ToDouble(), 1267650600228229401496703205376.0);
-    EXPECT_EQ(UInt128(12345).ToDouble(), 12345.0);
+    EXPECT_EQ(ToDouble(UInt128(1) << 100), 1267650600228229401496703205376.0);
+    EXPECT_EQ(ToDouble(kLargest), 340282366920938463463374607431768211455.0);
+    EXPECT_EQ(ToDouble(UInt128(12345)), 12345.0);
     EXPECT_THROW(UInt128(5) / 0, std::domain_error);
     EXPECT_THROW(kLargest % UInt128(), std::domain_error);
 }

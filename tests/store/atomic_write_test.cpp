@@ -8,6 +8,7 @@
 #include <string>
 
 #include "child_process.h"
+#include "file_state.h"
 #include "store/errors.h"
 #include "store/settings_loader.h"
 #include "store/settings_store.h"
@@ -40,16 +41,12 @@ TEST_F(AtomicWriteTest, WriteReplacesTheFileByRename) {
     EXPECT_GT(ReadIniFile().size(), 100000);
 }
 
-// Files of a write in progress, beside the settings file.
-QStringList WorkingFiles(const QString& folder) {
-    return QDir(folder).entryList({"kestrune.ini.new-*"}, QDir::Files | QDir::Hidden);
-}
-
-// A writer killed in the middle of a write leaves the old file whole; the next write
-// succeeds and clears what the killed one left behind.
+// A writer killed in the middle of a write leaves the old file whole and no part of the new
+// one anywhere; the next write succeeds.
 TEST_F(AtomicWriteTest, KilledWriterLeavesTheOldFileWhole) {
     StoreValues({{"back", "55"}, {"1name", "Ann"}});
     const QByteArray before = ReadIniFile();
+    const QStringList entriesBefore = Entries(SettingsFolder());
     // The limit lets the writer read the small old file but kills it part-way into
     // writing the big new one.
     const pid_t writer = RunInChild([] {
@@ -59,12 +56,13 @@ TEST_F(AtomicWriteTest, KilledWriterLeavesTheOldFileWhole) {
     });
     ASSERT_EQ(Ending(writer), KilledBy(SIGXFSZ));
     EXPECT_EQ(ReadIniFile(), before);
-    EXPECT_FALSE(WorkingFiles(SettingsFolder()).isEmpty()) << "not killed in the middle";
+    EXPECT_EQ(Entries(SettingsFolder()), entriesBefore);
+    EXPECT_TRUE(Entries(qEnvironmentVariable("TMPDIR")).isEmpty());
 
     WriteSetting("back", "60");
     EXPECT_EQ(StoredText("back"), "60");
     EXPECT_EQ(StoredText("1name"), "Ann");
-    EXPECT_TRUE(WorkingFiles(SettingsFolder()).isEmpty());
+    EXPECT_EQ(Entries(SettingsFolder()), entriesBefore);
 }
 
 // What a symbolic link holds, as written; "" for anything else.
@@ -126,8 +124,8 @@ TEST_F(AtomicWriteTest, LinkedSettingsFileStaysALink) {
         EXPECT_TRUE(text.contains("21\\back=60\n")) << text.constData();
         EXPECT_EQ(text.contains("21\\text=clWhite\n"), each.targetExists) << text.constData();
         EXPECT_EQ(StoredText("back"), "60");
-        EXPECT_TRUE(WorkingFiles(ConfigHome() + "/dotfiles/kestrune").isEmpty());
-        EXPECT_TRUE(WorkingFiles(SettingsFolder()).isEmpty());
+        EXPECT_EQ(Entries(ConfigHome() + "/dotfiles/kestrune"), QStringList{"kestrune.ini"});
+        EXPECT_EQ(Entries(SettingsFolder()), (QStringList{"kestrune.ini", "kestrune.lock"}));
     }
 }
 

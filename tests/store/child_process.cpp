@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QTemporaryFile>
 #include <csignal>
 #include <cstdlib>
 
@@ -79,6 +81,19 @@ pid_t StartProgram(const std::string& program, const std::vector<std::string>& a
     EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+}
+
+ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment) {
+    QTemporaryFile errors;
+    EXPECT_TRUE(errors.open());
+    ProgramSetup setup;
+    setup.environment = environment;
+    setup.stderrFd = errors.handle();
+    ProgramOutcome outcome{Ending(StartProgram(program, arguments, setup)), {}};
+    QFile printed(errors.fileName());
+    if (printed.open(QIODevice::ReadOnly)) outcome.errors = printed.readAll();
+    return outcome;
 }
 
 pid_t StartRecorder(const std::vector<std::string>& arguments, int stdinFd) {

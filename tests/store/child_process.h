@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <QByteArray>
 #include <functional>
 #include <string>
 #include <vector>
@@ -53,6 +54,17 @@ struct ProgramSetup {
 // Starts a program of the tests (a path the build gives) with these arguments.
 pid_t StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                    const ProgramSetup& setup = {});
+
+// How a program ended (as Ending says) and what it printed to standard error.
+struct ProgramOutcome {
+    std::string ending;
+    QByteArray errors;
+};
+
+// Starts a program with these arguments and settings added to the environment
+// ("NAME=value"), and waits for it.
+ProgramOutcome RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& environment = {});
 
 // Starts record_score_helper with these arguments; stdinFd, if not -1, becomes
 // its standard input.

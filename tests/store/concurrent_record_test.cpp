@@ -51,7 +51,7 @@ TEST_F(ConcurrentRecordTest, RecorderWaitsForTheLockAndRereads) {
         child = StartRecorder({"300", "Child"});
         // The recorder opens the lock file to take the lock and cannot have it while this
         // store holds it: once the file is open there, the recorder is waiting for it.
-        ASSERT_TRUE(WaitUntilItOpens(child, key_storage::LockFilePath()))
+        ASSERT_TRUE(WaitUntilItOpens(child, key_storage::LockName()))
             << "the recorder ended without waiting for the lock";
         RecordScore(200, "Parent");
     }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QTemporaryFile>
 #include <string>
 
 #include "child_process.h"
@@ -15,27 +13,15 @@ namespace {
 // file systems a test cannot mount (NFS, one without locks).
 class FileSystemLockTest : public StoreTest {
 protected:
-    struct Result {
-        std::string ending;
-        QByteArray errors;  // what the helper printed: the error and the logged cause
-    };
-
-    static Result WriteWithShim(const std::string& flockMode, bool readOnlyLockFile,
-                                const std::string& name, const std::string& text) {
-        ProgramSetup setup;
-        setup.environment = {"LD_PRELOAD=" LOCK_SHIM, "KESTRUNE_SHIM_FLOCK=" + flockMode};
+    static ProgramOutcome WriteWithShim(const std::string& flockMode, bool readOnlyLockFile,
+                                        const std::string& name, const std::string& text) {
+        std::vector<std::string> environment = {"LD_PRELOAD=" LOCK_SHIM,
+                                                "KESTRUNE_SHIM_FLOCK=" + flockMode};
         if (readOnlyLockFile) {
-            setup.environment.push_back("KESTRUNE_SHIM_READ_ONLY=" +
-                                        key_storage::LockFilePath().toStdString());
+            environment.push_back("KESTRUNE_SHIM_READ_ONLY=" +
+                                  key_storage::LockName().toStdString());
         }
-        QTemporaryFile errors;
-        EXPECT_TRUE(errors.open());
-        setup.stderrFd = errors.handle();
-        const pid_t writer = StartProgram(WRITE_SETTING_HELPER, {name, text}, setup);
-        Result result{Ending(writer), {}};
-        QFile printed(errors.fileName());
-        if (printed.open(QIODevice::ReadOnly)) result.errors = printed.readAll();
-        return result;
+        return RunProgram(WRITE_SETTING_HELPER, {name, text}, environment);
     }
 };
 
@@ -59,7 +45,8 @@ TEST_F(FileSystemLockTest, WritesGoThroughWhereverTheLockCanBeHad) {
                      (each.readOnlyLockFile ? ", read-only lock file" : ""));
         StoreValues({{"back", "55"}});
         const std::string text = std::to_string(60 + ++round);
-        const Result result = WriteWithShim(each.flock, each.readOnlyLockFile, "back", text);
+        const ProgramOutcome result =
+            WriteWithShim(each.flock, each.readOnlyLockFile, "back", text);
         EXPECT_EQ(result.ending, "exit 0") << result.errors.constData();
         EXPECT_EQ(StoredText("back").toStdString(), text);
     }
@@ -69,7 +56,7 @@ TEST_F(FileSystemLockTest, WritesGoThroughWhereverTheLockCanBeHad) {
 // message, and the log says why. (This also shows the shim is in place.)
 TEST_F(FileSystemLockTest, UnlockableLockFileFailsTheWriteAndSaysWhy) {
     StoreValues({{"back", "55"}});
-    const Result result = WriteWithShim("nfs", true, "back", "60");
+    const ProgramOutcome result = WriteWithShim("nfs", true, "back", "60");
     EXPECT_EQ(result.ending, "exit 1");
     EXPECT_TRUE(result.errors.contains("Failed to set data for 'back'"))
         << result.errors.constData();

@@ -8,9 +8,12 @@
 //   KESTRUNE_SHIM_FLOCK=EOPNOTSUPP  every flock fails so: no locks at all.
 // KESTRUNE_SHIM_READ_ONLY=<path> refuses to open that path for writing
 // (EACCES), as a file without write permission does for anyone but root.
+// KESTRUNE_SHIM_EIO=<path> makes every read from that path fail with EIO, as
+// on a failing disk.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdarg>
@@ -34,6 +37,9 @@ bool RefusedForWriting(const char* path, int flags) {
     return readOnly != nullptr && std::strcmp(path, readOnly) == 0 &&
            (flags & O_ACCMODE) != O_RDONLY;
 }
+
+// The descriptors opened on KESTRUNE_SHIM_EIO's path.
+bool failingReads[1024];
 
 }  // namespace
 
@@ -69,7 +75,19 @@ int open(const char* path, int flags, ...) {
         errno = EACCES;
         return -1;
     }
-    return Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    const int fd = Real<int (*)(const char*, int, ...)>("open")(path, flags, mode);
+    const char* failing = std::getenv("KESTRUNE_SHIM_EIO");
+    if (fd >= 0 && fd < 1024)
+        failingReads[fd] = failing != nullptr && std::strcmp(path, failing) == 0;
+    return fd;
+}
+
+ssize_t read(int fd, void* buffer, size_t size) {
+    if (fd >= 0 && fd < 1024 && failingReads[fd]) {
+        errno = EIO;
+        return -1;
+    }
+    return Real<ssize_t (*)(int, void*, size_t)>("read")(fd, buffer, size);
 }
 
 // One function under two names, as in the C library of 64-bit Linux.

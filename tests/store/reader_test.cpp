@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "child_process.h"
+#include "file_state.h"
 #include "store/score_table.h"
 #include "store/settings_store.h"
 #include "store/stored_values.h"
@@ -19,35 +20,6 @@ namespace kestrune {
 namespace {
 
 using ReaderTest = StoreTest;
-
-// What changes when a file is written or replaced.
-struct FileState {
-    QByteArray bytes;
-    ino_t inode = 0;
-    timespec modified{};
-    bool operator==(const FileState& other) const {
-        return bytes == other.bytes && inode == other.inode &&
-               modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
-FileState StateOf(const QString& path) {
-    FileState state;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) state.bytes = file.readAll();
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-        state.inode = info.st_ino;
-        state.modified = info.st_mtim;
-    }
-    return state;
-}
-
-QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot);
-}
 
 // Readers killed at random moments of their reads leave no copy of the settings (player names
 // and all) behind, in the temporary folder or beside the file; and reading never writes, locks

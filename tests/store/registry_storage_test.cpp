@@ -1,19 +1,20 @@
 // The store on Windows: its key in the registry below HKEY_CURRENT_USER, read
 // back here through the registry's own functions. Each test works in a key of
 // its own, deleted afterwards, so that the player's "Software\21" is never
-// touched, and holds the lock file in a temporary folder of its own.
+// touched.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
+#include "store/key_storage.h"
 #include "store/settings_store.h"
 #include "store_error_text.h"
+#include "store_log_capture.h"
 
 namespace kestrune {
 namespace {
@@ -23,10 +24,6 @@ constexpr wchar_t kTestRoot[] = L"Software\\Kestrune tests";
 class RegistryStorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(tempFolder_.isValid());
-        // The lock file lives in the temporary folder (GetTempPath reads TMP).
-        savedTmp_ = qgetenv("TMP");
-        qputenv("TMP", QDir::toNativeSeparators(tempFolder_.path()).toLocal8Bit());
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         keyName_ =
             QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(test->name());
@@ -35,14 +32,12 @@ protected:
     void TearDown() override {
         RegDeleteTreeW(HKEY_CURRENT_USER, Wide(keyPath_).c_str());
         RegDeleteKeyW(HKEY_CURRENT_USER, kTestRoot);  // only once it is empty
-        qputenv("TMP", savedTmp_);
     }
 
     static std::wstring Wide(const QString& text) { return text.toStdWString(); }
 
     // The path the store is given: from the root, with a leading backslash.
     QString StorePath() const { return u'\\' + keyPath_; }
-    QString LockFile() const { return tempFolder_.filePath("kestrune-settings.lock"); }
 
     // A value as the registry holds it: its type and, for REG_SZ, its text.
     struct RawValue {
@@ -89,10 +84,6 @@ protected:
 
     QString keyName_;
     QString keyPath_;
-
-private:
-    QTemporaryDir tempFolder_;
-    QByteArray savedTmp_;
 };
 
 // The settings key of the game is the registry key HKEY_CURRENT_USER\Software\21.
@@ -169,21 +160,90 @@ TEST_F(RegistryStorageTest, WriteWithoutKeyFails) {
     EXPECT_FALSE(Raw("back"));
 }
 
-// A write that cannot take the lock (a folder where the lock file goes) fails
-// naming its first value and leaves the key as it was.
+// Takes the store's lock in a thread of its own and keeps it until told to let go, or lets
+// the thread end holding it.
+class LockHolder {
+public:
+    explicit LockHolder(bool releaseAtEnd) {
+        thread_ = std::thread([this, releaseAtEnd] {
+            const HANDLE mutex =
+                CreateMutexW(nullptr, FALSE, Wide(key_storage::LockName()).c_str());
+            const DWORD taken = WaitForSingleObject(mutex, INFINITE);
+            SetEvent(taken == WAIT_OBJECT_0 ? held_ : failed_);
+            WaitForSingleObject(letGo_, INFINITE);
+            if (releaseAtEnd) ReleaseMutex(mutex);
+            CloseHandle(mutex);
+        });
+        const HANDLE outcomes[] = {held_, failed_};
+        EXPECT_EQ(WaitForMultipleObjects(2, outcomes, FALSE, INFINITE), WAIT_OBJECT_0);
+    }
+    // Lets go, and waits for the thread to end.
+    ~LockHolder() {
+        SetEvent(letGo_);
+        thread_.join();
+        for (HANDLE event : {held_, failed_, letGo_}) CloseHandle(event);
+    }
+
+private:
+    static std::wstring Wide(const QString& text) { return text.toStdWString(); }
+    HANDLE held_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE failed_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE letGo_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread thread_;
+};
+
+// The lock is a per-user mutex, not a file a disk cleaner could remove. A write that cannot
+// have it within its wait (another copy holds it) fails naming its first value and leaves the
+// key as it was; once the holder lets go, writes go through again.
 TEST_F(RegistryStorageTest, WriteWithoutTheLockChangesNothing) {
+    EXPECT_TRUE(key_storage::LockName().startsWith("Global\\kestrune-settings-S-1-"))
+        << key_storage::LockName().toStdString();
     SettingsStore store;
     ASSERT_TRUE(store.OpenKey(StorePath(), true));
     store.WriteStrings({{"1score", "100"}, {"1name", "Player"}});
-    ASSERT_TRUE(QFile::remove(LockFile()));
-    ASSERT_TRUE(QDir().mkdir(LockFile()));
+    {
+        const LockHolder holder(true);
+        SettingsStore waiting;
+        waiting.LockForUpdate(std::chrono::milliseconds(300));
+        ASSERT_TRUE(waiting.OpenKey(StorePath(), false));
+        EXPECT_EQ(WriteError(waiting, {{"1score", "500"}, {"1name", "Ann"}}),
+                  "Failed to set data for '1score'");
+        EXPECT_EQ(Raw("1score")->text, "100");
+        EXPECT_EQ(Raw("1name")->text, "Player");
+    }
+    store.WriteString("1name", "Ann");
+    EXPECT_EQ(Raw("1name")->text, "Ann");
+}
 
-    EXPECT_EQ(WriteError(store, {{"1score", "500"}, {"1name", "Ann"}}),
-              "Failed to set data for '1score'");
+// A holder that ends without letting go (a copy of the game that crashed) leaves the mutex
+// abandoned, and the next write takes it at once.
+TEST_F(RegistryStorageTest, LockOfACrashedHolderIsTaken) {
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(StorePath(), true));
+    // Another copy of the game has the mutex open too, so it outlives the holder.
+    const HANDLE other = CreateMutexW(nullptr, FALSE, Wide(key_storage::LockName()).c_str());
+    { const LockHolder crashed(false); }
+    const StoreLog log;
+    SettingsStore next;
+    next.LockForUpdate(std::chrono::milliseconds(0));
+    ASSERT_TRUE(next.OpenKey(StorePath(), false));
+    EXPECT_EQ(WriteError(next, {{"back", "60"}}), "no error");
+    EXPECT_EQ(Raw("back")->text, "60");
+    EXPECT_EQ(log.Text().toStdString(), "the last holder of the lock died holding it\n");
+    CloseHandle(other);
+}
 
-    EXPECT_EQ(Raw("1score")->text, "100");
-    EXPECT_EQ(Raw("1name")->text, "Player");
-    EXPECT_EQ(store.ReadString("1score"), "100");
+// Values larger than the first buffer the store reads into, and a key full of values, read
+// whole: a value the buffer cannot hold is read again, never skipped.
+TEST_F(RegistryStorageTest, LargeValuesReadWhole) {
+    const QString longName(100000, u'n');
+    const std::wstring wide = longName.toStdWString();
+    SetRaw("1name", REG_SZ, wide.c_str(), DWORD((wide.size() + 1) * sizeof(wchar_t)));
+    for (int n = 0; n < 300; ++n) SetRaw(QString("v%1").arg(n), REG_SZ, L"x", sizeof L"x");
+    SettingsStore store;
+    ASSERT_TRUE(store.OpenKey(StorePath(), false));
+    EXPECT_EQ(store.ReadString("1name"), longName);
+    for (int n = 0; n < 300; ++n) EXPECT_EQ(store.ReadString(QString("v%1").arg(n)), "x") << n;
 }
 
 // A write the registry refuses part-way (a value name longer than the registry

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -208,13 +209,12 @@ TEST_F(SettingsStoreTest, FailedWritesLogTheirCause) {
         const char* cause;
         std::function<void()> arrange;  // after the key is opened
         std::optional<rlim_t> fileSizeLimit;
-        const char* logged;  // a pattern
+        QString logged;  // a pattern
     };
     const QString blocker = ConfigHome() + "/blocker";
     const Case cases[] = {
         {"a full disk", [] {}, 16 * 1024,
-         "kestrune\\.ini\\.new-\\S+ came back without all that was written to it: is the disk "
-         "full\\?"},
+         "kestrune/kestrune\\.ini cannot be written: " + qt_error_string(EFBIG)},
         {"a folder in the file's place",
          [this] {
              QFile::remove(IniPath());
@@ -227,7 +227,7 @@ TEST_F(SettingsStoreTest, FailedWritesLogTheirCause) {
              QFile(blocker).open(QIODevice::WriteOnly);
              QFile::link(blocker + "/kestrune.ini", IniPath());
          },
-         std::nullopt, "blocker/kestrune\\.ini\\.new-\\S+ cannot be written"},
+         std::nullopt, "kestrune/kestrune\\.ini cannot be written: " + qt_error_string(ENOTDIR)},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.cause);

@@ -29,7 +29,7 @@ namespace {
 
 class UpdateLockTest : public StoreTest {
 protected:
-    static QString LockFile() { return key_storage::LockFilePath(); }
+    static QString LockFile() { return key_storage::LockName(); }
 
     // Whether the lock could be had this moment, without waiting. No lock file is no lock.
     static bool LockIsFree() {

@@ -21,10 +21,24 @@ namespace {
 struct Entry {
     QString context;
     QString source;
-    // The translation; for a text with a count, its plural forms (numerusform), in order.
-    QStringList translations;
+    QStringList translations;  // the one translation, or each plural form of a count's text
     QString type;  // "unfinished", "vanished", "obsolete" or empty for a finished one
 };
+
+// The texts of a <translation> element: its own text, or its plural forms.
+QStringList ReadTranslation(QXmlStreamReader& xml) {
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("translation")) break;
+        if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << xml.readElementText();
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
 
 std::vector<Entry> ReadEntries(QFile& file) {
     std::vector<Entry> entries;
@@ -38,15 +52,7 @@ std::vector<Entry> ReadEntries(QFile& file) {
             entries.push_back({context, xml.readElementText(), {}, {}});
         } else if (xml.name() == QLatin1String("translation") && !entries.empty()) {
             entries.back().type = xml.attributes().value(QLatin1String("type")).toString();
-            // Plain text, or one numerusform element for each plural form.
-            QString text;
-            while (xml.readNext() != QXmlStreamReader::EndElement ||
-                   xml.name() != QLatin1String("translation")) {
-                if (xml.isCharacters()) text += xml.text();
-                if (xml.isStartElement()) entries.back().translations << xml.readElementText();
-                if (xml.atEnd()) break;
-            }
-            if (entries.back().translations.isEmpty()) entries.back().translations << text;
+            entries.back().translations = ReadTranslation(xml);
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -81,9 +87,9 @@ std::string Describe(const Entry& entry) {
         .toStdString();
 }
 
-// The markers %1, %2 … of a text, sorted.
+// The markers %1, %2 … of a text, and %n for a count, sorted.
 std::string Markers(const QString& text) {
-    static const QRegularExpression marker(QStringLiteral("%\\d+"));
+    static const QRegularExpression marker(QStringLiteral("%(\\d+|n)"));
     QStringList found;
     for (const QRegularExpressionMatch& match : marker.globalMatch(text)) found << match.captured();
     found.sort();
@@ -118,21 +124,17 @@ TEST_P(TranslationFileTest, EveryTextOfTheSourcesIsTranslated) {
     ASSERT_FALSE(entries.empty()) << "lupdate found no texts in the sources";
     for (const Entry& entry : entries) {
         EXPECT_TRUE(entry.type.isEmpty()) << entry.type.toStdString() << ": " << Describe(entry);
-        EXPECT_FALSE(entry.translations.isEmpty()) << "missing: " << Describe(entry);
         for (const QString& translation : entry.translations)
             EXPECT_FALSE(translation.isEmpty()) << "empty: " << Describe(entry);
     }
 }
 
-// A translation, each plural form of it, shows every value its source shows,
-// and no other; a plural form shows the count.
+// A translation, in each of its plural forms, shows every value its source
+// shows, and no other.
 TEST_P(TranslationFileTest, TranslationsKeepTheMarkers) {
     for (const Entry& entry : Entries()) {
-        for (const QString& translation : entry.translations) {
+        for (const QString& translation : entry.translations)
             EXPECT_EQ(Markers(translation), Markers(entry.source)) << Describe(entry);
-            if (entry.translations.size() > 1)
-                EXPECT_TRUE(translation.contains(QLatin1String("%n"))) << Describe(entry);
-        }
     }
 }
 

@@ -15,16 +15,26 @@ source "$(dirname "$0")/../e2e/x_session.sh"
 # natively, and on a loaded 2-core machine a fresh Wine start alone has taken
 # over a minute; so the waits allow this long before giving up.
 patience=180
+focus_patience=$patience
 
 # Wine's windows carry the program's file name as their class; the process
 # started here is Wine's, so the windows are not found by process id.
 program_windows() { xdotool search --onlyvisible --classname kestrune.exe 2>/dev/null || true; }
 
-# The focus handshake of the Linux tests reads the program's own focus log,
-# which a Windows program writes to the debugger, not to its output; and its
-# window ids are not X's. Here the X server's word that the window has the
-# focus is the handshake.
-focus_window() { xdotool windowfocus --sync "$1"; }
+# The focus handshake of x_session.sh (focus_window) reads the program's own
+# focus log, which Qt writes to the program's output here too when told to
+# (QT_FORCE_STDERR_LOGGING; else it goes to the debugger). Its window ids are
+# HWNDs, which X does not show: the log's last line names the window by its
+# size and title, and the window that X focused must have that size and, where
+# Qt gave one (a menu has none), that title.
+program_focus_in() {
+    local line
+    line=$(grep -a 'kestrune\.focus: focus window ' "$session_dir/program.log" | tail -n 1 | tr -d '\r')
+    read_window "$1" || return 1
+    [[ $line =~ ^kestrune\.focus:\ focus\ window\ [0-9]+\ ([0-9]+)x([0-9]+)\ ?(.*)$ ]] || return 1
+    [[ ${BASH_REMATCH[1]} == "$win_width" && ${BASH_REMATCH[2]} == "$win_height" ]] &&
+        [[ -z ${BASH_REMATCH[3]} || ${BASH_REMATCH[3]} == "$win_title" ]]
+}
 
 wine_reg() { "${wine_run[@]}" "" reg "$@"; }
 
@@ -55,7 +65,10 @@ exe=$(find "$folder" -name kestrune.exe)
 
 step "start-up under Wine: the name dialog, and the defaults in the registry"
 wine_reg delete 'HKCU\Software\21' /f >/dev/null 2>&1 || true
-"${wine_run[@]}" "" "$exe" >"$session_dir/program.log" 2>&1 &
+# Wine keeps QT_* variables to itself (they are for Qt programs of the host)
+# and hands WINEQT_* ones to Windows programs as QT_*.
+WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="kestrune.focus.debug=true" \
+    "${wine_run[@]}" "" "$exe" >"$session_dir/program.log" 2>&1 &
 app_pid=$!
 xdotool search --sync --onlyvisible --classname kestrune.exe >/dev/null &
 window_search=$!
@@ -88,8 +101,10 @@ convert "$session_dir/window.png" -crop "225x45+272+$((22 + menu_height))" +repa
     "$shots_dir/result-label.png"
 
 step "Settings > Card back: two arrow presses and Enter choose the third back"
-focus_window "$main_window"
-xdotool key alt+s
+# Alt held before the window has the keyboard, then the letter (x_session.sh).
+# The open menu needs no handshake of its own: on Windows a menu never takes
+# the focus, and Qt gives it the keys its window gets.
+alt_chord_in_main_window s
 await "the Settings menu opening" "$patience" find_window is_menu
 xdotool key c
 await "the card-back chooser (\"Settings\", 513x390)" "$patience" find_window is_chooser

@@ -11,7 +11,8 @@
 set -euo pipefail
 export WINEPREFIX=$1 WINEDEBUG=-all
 # No prompts to download Wine's .NET and HTML engines: nothing here uses them.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No menu entries on the Linux desktop for the shortcuts the tests' installs make.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 IFS=: read -ra folders <<<"${2-}"
 shift $(($# < 2 ? $# : 2))
 WINEPATH=

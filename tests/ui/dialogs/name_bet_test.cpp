@@ -117,7 +117,7 @@ TEST_P(BetTextTest, NameDialogTakesOrRefusesTheBet) {
         EXPECT_EQ(game.State().bet, betCase.bet);
     }
     EXPECT_EQ(game.State().playerName, "Player");
-    EXPECT_EQ(game.Items().bet, std::to_string(game.State().bet) + "$");
+    EXPECT_EQ(game.Items().bet, game.State().bet);
 }
 
 // The bet dialog takes a valid bet; after a refused one, Esc keeps the old bet.

@@ -63,7 +63,6 @@ TEST_F(PlainTextTest, PlayerNameShownAsTyped) {
         const QString name = QString::fromUtf8(kHostileTexts[index]);
         ScriptedCards cards({2, 3});
         TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form.CreateDialogs();
         ModalScript script;
         script.Then("TNameBox", [&name](QDialog& dialog) {
             auto* edit = Child<QLineEdit>(dialog, "Edit1");

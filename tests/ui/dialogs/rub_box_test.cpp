@@ -113,10 +113,12 @@ TEST_F(RubBoxTest, OkStoresBackZero) {
     EXPECT_EQ(redraws, (std::vector<Redraw>{{0, "0"}}));
 }
 
-// A store that cannot be written is reported in the error box, and the pack is not redrawn.
-TEST_F(RubBoxTest, ReportsAFailedWrite) {
+// A store that cannot be written is reported in the error box; the chosen back is
+// the game's all the same, and the pack shows it before the error is told.
+TEST_F(RubBoxTest, FailedWriteStillRedrawsThePack) {
     ASSERT_TRUE(QFile::remove(SettingsLocation()));  // the key no longer opens
     QString error;
+    std::size_t redrawsBeforeTheError = 0;
     ModalScript script;
     script
         .Then("TRubBox",
@@ -125,15 +127,19 @@ TEST_F(RubBoxTest, ReportsAFailedWrite) {
                   Click(dialog, "Button1");
                   Click(dialog, "BitBtn2");
               })
-        .Then("QMessageBox", [&error](QDialog& dialog) {
+        .Then("QMessageBox", [&](QDialog& dialog) {
             error = static_cast<QMessageBox&>(dialog).text();
+            redrawsBeforeTheError = redraws.size();
             dialog.accept();
         });
     rubBox.exec();
 
     ExpectAllAnswered(script);
     EXPECT_EQ(error, "Failed to set data for 'back'");
-    EXPECT_TRUE(redraws.empty());
+    EXPECT_EQ(game.State().backIndex, 54);
+    ASSERT_EQ(redraws.size(), 1u);
+    EXPECT_EQ(redraws[0].backIndex, 54);
+    EXPECT_EQ(redrawsBeforeTheError, 1u);
 }
 
 // The twelve backs are drawn at their places, the same at every showing.

@@ -1,10 +1,12 @@
-// The program speaks the session's language: Russian in a Russian session,
-// English in any other, in its own windows and in Qt's.
+// The program speaks the session's language: Russian, Ukrainian, Polish,
+// German or Czech in such a session, English in any other, in its own windows
+// and in Qt's.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QFontInfo>
 #include <QLabel>
@@ -12,7 +14,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <QTranslator>
 
 #include "store/errors.h"
 #include "store/score_table.h"
@@ -25,6 +30,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
+#include "ui/card_names.h"
 #include "ui/card_table.h"
 #include "ui/error_box.h"
 
@@ -55,11 +61,13 @@ struct Texts {
     const char* player;      // the name dialog's default name
     const char* money;       // the starting money, 100
     const char* oddsLine;    // the advisor's line at 5 points
+    const char* hearts;      // the queen, the king and the ace of hearts
 };
 
 const Texts kEnglish = {
-    "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|Finish game|"
-    "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...",
+    "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
+    "Finish game|Settings|  Cards back|  Font color|  Background color|  Show odds|Help|"
+    "  Game rules|  About...|  About Qt",
     "More card",
     "Stop",
     "New",
@@ -73,12 +81,14 @@ const Texts kEnglish = {
     "Player",
     "100$",
     "Stop: 36.7% to win · Card: 0.0% over 21 · Best: draw, 46.3%",
+    "queen of hearts, king of hearts, ace of hearts",
 };
 
 const Texts kRussian = {
-    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  -|  Выход|Ставка|Закончить игру|"
+    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  -|  Выход|Ставка|"
+    "Закончить игру|"
     "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
-    "  Правила игры|  О программе",
+    "  Правила игры|  О программе|  О Qt",
     "Ещё карту",
     "Стоп",
     "Раздать",
@@ -92,9 +102,101 @@ const Texts kRussian = {
     "Игрок",
     "100\u00a0$",  // a no-break space before the sign, and before "%"
     "Стоп: выигрыш 36,7\u00a0% · Ещё: перебор 0,0\u00a0% · Ход: ещё, 46,3\u00a0%",
+    "дама червей, король червей, туз червей",
 };
 
-const Texts& Expected() { return testing::RussianSession() ? kRussian : kEnglish; }
+const Texts kUkrainian = {
+    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  -|  Вихід|Ставка|Завершити гру|"
+    "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|Довідка|"
+    "  Правила гри|  Про програму",
+    "Ще карту",
+    "Стоп",
+    "Роздати",
+    "Ви програли",
+    "Ставка",
+    "OK",
+    "Закрити",
+    "Ставка має бути від 1 до 100!",
+    "«abc» не є цілим числом",
+    "Скасувати",
+    "Гравець",
+    "100\u00a0$",
+    "Стоп: виграш 36,7\u00a0% · Ще: перебір 0,0\u00a0% · Порада: ще, 46,3\u00a0%",
+    "дама чирв, король чирв, туз чирв",
+};
+
+const Texts kPolish = {
+    "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  Statystyki|  -|  Wyjście|"
+    "Stawka|Zakończ grę|"
+    "Ustawienia|  Rewers kart|  Kolor tekstu|  Kolor stołu|  Pokazuj szanse|Pomoc|"
+    "  Zasady gry|  O programie",
+    "Dobierz kartę",
+    "Pas",
+    "Rozdaj",
+    "Przegrywasz",
+    "Stawka",
+    "OK",
+    "Anuluj",
+    "Stawka musi wynosić od 1 do 100!",
+    "„abc” nie jest liczbą całkowitą",
+    "Anuluj",
+    "Gracz",
+    "100\u00a0$",
+    "Pas: wygrana 36,7% · Karta: fura 0,0% · Rada: dobierz, 46,3%",  // Polish sets "%" close
+    "dama kier, król kier, as kier",
+};
+
+const Texts kGerman = {
+    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  -|  Beenden|"
+    "Einsatz|Partie beenden|"
+    "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen zeigen|Hilfe|"
+    "  Spielregeln|  Über Kestrune",
+    "Noch eine Karte",
+    "Genug",
+    "Geben",
+    "Verloren",
+    "Einsatz",
+    "OK",
+    "Zurück",
+    "Der Einsatz muss 1 bis 100 betragen!",
+    "„abc“ ist keine gültige ganze Zahl",
+    "Abbrechen",
+    "Spieler",
+    "100\u00a0$",
+    "Genug: Gewinn 36,7\u00a0% · Karte: 0,0\u00a0% über 21 · Tipp: Karte, 46,3\u00a0%",
+    "Herz-Dame, Herz-König, Herz-Ass",
+};
+
+const Texts kCzech = {
+    "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  -|  Konec|Sázka|"
+    "Ukončit hru|"
+    "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazit šance|Nápověda|"
+    "  Pravidla hry|  O programu",
+    "Ještě kartu",
+    "Stačí",
+    "Rozdat",
+    "Prohráli jste",
+    "Sázka",
+    "OK",
+    "Zrušit",
+    "Sázka musí být od 1 do 100!",
+    "„abc“ není celé číslo",
+    "Zrušit",
+    "Hráč",
+    "100\u00a0$",
+    "Stačí: výhra 36,7\u00a0% · Ještě: přetažení 0,0\u00a0% · Rada: ještě, 46,3\u00a0%",
+    "srdcová dáma, srdcový král, srdcové eso",
+};
+
+const Texts& Expected() {
+    const QString language = testing::SessionLanguage();
+    if (language == QLatin1String("ru")) return kRussian;
+    if (language == QLatin1String("uk")) return kUkrainian;
+    if (language == QLatin1String("pl")) return kPolish;
+    if (language == QLatin1String("de")) return kGerman;
+    if (language == QLatin1String("cs")) return kCzech;
+    return kEnglish;
+}
 
 // The captions of a menu level and its submenus, without access marks.
 QStringList Captions(const QList<QAction*>& actions, const QString& indent = {}) {
@@ -113,7 +215,6 @@ using LanguageTest = StoreTest;
 TEST_F(LanguageTest, MainWindow) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     EXPECT_EQ(Captions(form.menuBar()->actions()).join('|').toStdString(), Expected().menus);
     auto* button1 = Child<QPushButton>(form, "Button1");
     auto* button2 = Child<QPushButton>(form, "Button2");
@@ -127,6 +228,68 @@ TEST_F(LanguageTest, MainWindow) {
     QTest::mouseClick(button2, Qt::LeftButton);
     EXPECT_EQ(Child<QLabel>(form, "Label1")->text().toStdString(), Expected().lost);
     EXPECT_EQ(button1->text().toStdString(), Expected().newHand);
+}
+
+// What a player reads on the main window: the menu bar's captions, the
+// labels, the buttons and the odds line, in the order the window holds them.
+QStringList ShownTexts(TForm1& form) {
+    QStringList texts = Captions(form.menuBar()->actions());
+    for (const QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&form)) texts << label->text();
+    }
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->isVisibleTo(&form)) texts << QString(button->text()).remove('&');
+    }
+    texts << form.Table().OddsLine();
+    return texts;
+}
+
+// The main window through a lost hand with the odds shown, under the
+// translators installed now; saved as a picture to `shot` when one is named.
+QStringList TextsOfAPlayedHand(const QString& shot = {}) {
+    ScriptedCards cards({kTwo, kThree});
+    TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
+    form.CreateDialogs();
+    form.CurrentGame().SetPlayerName(
+        QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
+    form.show();
+    Child<QAction>(form, "Iodds")->trigger();
+    QStringList texts = ShownTexts(form);
+    cards.Add({kTen, kNine});
+    QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
+    texts << ShownTexts(form);
+    if (!shot.isEmpty()) {
+        EXPECT_TRUE(form.grab().save(shot)) << shot.toStdString();
+    }
+    return texts;
+}
+
+// Words a language writes as English does, where they stand on the main window.
+bool SharedWithEnglish(const QString& text) {
+    return testing::SessionLanguage() == QLatin1String("de") && text == QLatin1String("Computer:");
+}
+
+// A translated session shows no English on the main window: every text with
+// a letter in it differs from the English one in its place. The window is
+// saved to screenshots/main-<language>.png for a look.
+TEST_F(LanguageTest, TranslatedMainWindowHasNoEnglish) {
+    const QString language = testing::SessionLanguage();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("screenshots")));
+    const QStringList shown =
+        TextsOfAPlayedHand(QStringLiteral("screenshots/main-%1.png").arg(language));
+    // The same hand in English: the translators taken away, then put back in order.
+    const QList<QTranslator*> translators = QCoreApplication::instance()->findChildren<QTranslator*>();
+    ASSERT_FALSE(translators.isEmpty()) << "no translation loaded for " << language.toStdString();
+    for (QTranslator* translator : translators) QCoreApplication::removeTranslator(translator);
+    const QStringList english = TextsOfAPlayedHand();
+    for (QTranslator* translator : translators) QCoreApplication::installTranslator(translator);
+
+    ASSERT_EQ(shown.size(), english.size());
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (!english[i].contains(letter) || SharedWithEnglish(shown[i])) continue;
+        EXPECT_NE(shown[i].toStdString(), english[i].toStdString()) << "English in place " << i;
+    }
 }
 
 // The drop-down menus are drawn in the menu bar's face and size, 11-pixel
@@ -152,12 +315,24 @@ TEST_F(LanguageTest, MenusInTheMenuBarsFace) {
     }
 }
 
+// Each card is named in its language's grammar: a Czech suit agrees with the
+// rank, a German name is a compound.
+TEST_F(LanguageTest, CardNames) {
+    constexpr CardNumber kQueenOfHearts = 38, kKingOfHearts = 39, kAceOfHearts = 27;
+    const QStringList names = {CardName(kQueenOfHearts), CardName(kKingOfHearts),
+                               CardName(kAceOfHearts)};
+    EXPECT_EQ(names.join(QStringLiteral(", ")).toStdString(), Expected().hearts);
+    QSet<QString> faces;
+    for (CardNumber card = 1; card <= kCardsInPack; ++card) faces.insert(CardName(card));
+    EXPECT_EQ(faces.size(), kCardsInPack) << "two faces share a name";
+}
+
 TEST_F(LanguageTest, BetDialog) {
     TPriceBox box;
     EXPECT_EQ(box.windowTitle().toStdString(), Expected().betTitle);
     EXPECT_EQ(Child<QPushButton>(box, "BitBtn1")->text().toStdString(), Expected().ok);
     EXPECT_EQ(Child<QPushButton>(box, "BitBtn2")->text().toStdString(), Expected().cancel);
-    // Russian in both languages.
+    // Russian in every language.
     EXPECT_EQ(Child<QComboBox>(box, "ComboBox1")->toolTip().toStdString(),
               "Введите целое число от 1 до 100");
 }

@@ -1,10 +1,12 @@
 // The language the windows are tested in.
 #pragma once
 
+#include <QString>
+
 namespace kestrune::testing {
 
-// True when the session is Russian (LANG as language_main set it), the one
-// language the program has a translation for; any other shows English.
-bool RussianSession();
+// The session's language as language_main set LANG: "en" for "C", else the
+// language part of LANG ("ru", "uk", "pl", "de", "cs").
+QString SessionLanguage();
 
 }  // namespace kestrune::testing

@@ -122,7 +122,6 @@ using TextFitTest = StoreTest;
 TEST_F(TextFitTest, MainWindow) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     cards.Add({kTen, kNine});
@@ -176,7 +175,6 @@ TEST_F(TextFitTest, OddsLineAtEveryTotal) {
 TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards);
-    form.CreateDialogs();
     form.show();
     TNameBox nameBox;
     nameBox.show();
@@ -184,12 +182,13 @@ TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
         const QLabel* label;
         int layoutX;
         int right;
+        const char* longerIn;  // the languages whose word is wider than the English
     };
-    const Case cases[] = {{Child<QLabel>(form, "Label6"), 627, 729},
-                          {Child<QLabel>(nameBox, "Label2"), 72, 104}};
+    const Case cases[] = {{Child<QLabel>(form, "Label6"), 627, 729, "ru uk pl"},
+                          {Child<QLabel>(nameBox, "Label2"), 72, 104, "ru uk pl de cs"}};
     for (const Case& c : cases) {
         EXPECT_EQ(c.label->x() + c.label->width(), c.right) << Name(*c.label);
-        if (testing::RussianSession())
+        if (QString::fromLatin1(c.longerIn).split(' ').contains(testing::SessionLanguage()))
             EXPECT_LT(c.label->x(), c.layoutX) << Name(*c.label);
         else
             EXPECT_EQ(c.label->x(), c.layoutX) << Name(*c.label);

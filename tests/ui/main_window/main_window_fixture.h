@@ -20,9 +20,7 @@ protected:
     // A main window, not shown yet, whose first hand is the given cards.
     std::unique_ptr<TForm1> MakeWindow(const std::vector<CardNumber>& firstHand) {
         cards.Add(firstHand);
-        auto form = std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
-        form->CreateDialogs();
-        return form;
+        return std::make_unique<TForm1>(&cards, [] { return std::int64_t{1'765'000'000}; });
     }
 
     static QString Text(QWidget* form, const char* label) {

@@ -260,11 +260,28 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
               "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
               "Finish game|"
               "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|"
-              "  About...");
+              "  About...|  About Qt");
+}
+
+// Help > About Qt shows Qt's own notice: its copyright and the licences it
+// comes under, which the LGPL asks a program showing copyright notices to show.
+TEST_F(MainWindowTest, AboutQtShowsQtsNotice) {
+    auto form = MakeWindow({kTwo, kThree});
+    QString notice;
+    ModalScript script;
+    script.Then("QMessageBox", [&](QDialog& box) {
+        notice = static_cast<QMessageBox&>(box).informativeText();
+        box.accept();
+    });
+    Action(form.get(), "IaboutQt")->trigger();
+    ExpectAllAnswered(script);
+    EXPECT_TRUE(notice.contains("The Qt Company Ltd")) << notice.toStdString();
+    EXPECT_TRUE(notice.contains("GNU (L)GPL")) << notice.toStdString();
 }
 
 // Each dialog is built the first time it is used, and kept: start-up builds
 // none before the name dialog, and the bet dialog opened twice is one window.
+// The window is used as it is made, with no other set-up call.
 TEST_F(MainWindowTest, BuildsEachDialogOnItsFirstUse) {
     auto form = MakeWindow({kTwo, kThree});
     EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());

@@ -9,6 +9,7 @@
 
 #include "tests/ui/main_window/main_window_fixture.h"
 #include "ui/Unit2.h"
+#include "ui/fixed_size.h"
 
 namespace kestrune {
 namespace {
@@ -61,6 +62,38 @@ TEST_F(MainWindowTest, MaximizedDialogComesBackToItsSize) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen})
         ExpectComesBack(about, state);
+}
+
+// A window whose native window is destroyed while it is maximized, before the
+// restore asked for it has run: the restore goes with that native window, and
+// the window, shown again, comes back to its own fixed size.
+TEST_F(MainWindowTest, NativeWindowGoneBeforeTheRestore) {
+    class Window final : public QWidget {
+    public:
+        using QWidget::destroy;
+    } window;
+    window.setFixedSize(300, 200);
+    KeepFixedSizeWhenMaximized(window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWindow* handle = window.windowHandle();
+    handle->setWindowStates(Qt::WindowMaximized);
+    // The window system's answer: now maximized. The restore is queued.
+    QWindowStateChangeEvent given(Qt::WindowNoState);
+    QCoreApplication::sendEvent(handle, &given);
+    window.hide();
+    window.destroy();
+    ASSERT_EQ(window.windowHandle(), nullptr);
+    QCoreApplication::processEvents();
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return window.windowHandle()->windowStates() == Qt::WindowNoState &&
+               window.size() == QSize(300, 200);
+    })) << "not restored: " << window.width() << "x" << window.height();
+    EXPECT_EQ(window.minimumSize(), QSize(300, 200));
+    EXPECT_EQ(window.maximumSize(), QSize(300, 200)) << "the size is no longer fixed";
 }
 
 }  // namespace

@@ -20,7 +20,6 @@ TEST_F(ScreenDensityTest, CardsFollowTheScreen) {
     ASSERT_EQ(QApplication::screens().size(), 2) << "run with two_screens.json";
     ScriptedCards cards({2, 3});
     TForm1 form(&cards, [] { return std::int64_t{0}; });
-    form.CreateDialogs();
     form.show();
     EXPECT_EQ(form.ImageList1().Image(2).devicePixelRatio(), 1.0);
 

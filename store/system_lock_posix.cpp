@@ -2,11 +2,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
 
-#include "store/file_lock.h"
 #include "store/store_log.h"
+#include "store/system_lock.h"
 
 // flock rather than fcntl record locks: a record lock belongs to the process,
 // so it neither keeps out a second open of the file within the process nor
@@ -20,12 +22,13 @@
 // one of those needs the file open for writing (flock(2), NOTES), so the file
 // is opened for writing, though nothing is ever written to it. A lock file
 // that may not be written still serves where flock is flock, so then it is
-// opened for reading.
+// opened for reading. Its folder is made when missing.
 
 namespace kestrune {
 namespace {
 
 int OpenForLocking(const QString& path) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return -1;
     const QByteArray name = QFile::encodeName(path);
     const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS)) return fd;
@@ -34,7 +37,7 @@ int OpenForLocking(const QString& path) {
 
 }  // namespace
 
-FileLock::FileLock(const QString& path) : handle_(OpenForLocking(path)) {
+SystemLock::SystemLock(const QString& path) : handle_(OpenForLocking(path)) {
     if (!isOpen()) {
         const int error = errno;
         qCWarning(lcStore, "the lock file %s cannot be opened: %s", qPrintable(path),
@@ -42,11 +45,11 @@ FileLock::FileLock(const QString& path) : handle_(OpenForLocking(path)) {
     }
 }
 
-FileLock::~FileLock() {
+SystemLock::~SystemLock() {
     if (isOpen()) ::close(static_cast<int>(handle_));
 }
 
-FileLock::Attempt FileLock::TryLock() {
+SystemLock::Attempt SystemLock::TryLock() {
     if (::flock(static_cast<int>(handle_), LOCK_EX | LOCK_NB) == 0) return Attempt::kTaken;
     const int error = errno;
     // A signal that came in the middle is no reason to give up: try again later.

@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>BetBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Sázka</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>ace of clubs</source>
+        <translation>křížové eso</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>křížová dvojka</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>křížová trojka</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>křížová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>křížová pětka</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>křížová šestka</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>křížová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>křížová osmička</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>křížová devítka</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>křížová desítka</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>křížový kluk</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>křížová dáma</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>křížový král</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>kárové eso</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>kárová dvojka</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>kárová trojka</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>kárová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>kárová pětka</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>kárová šestka</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>kárová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>kárová osmička</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>kárová devítka</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>kárová desítka</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>kárový kluk</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>kárová dáma</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>kárový král</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>srdcové eso</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>srdcová dvojka</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>srdcová trojka</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>srdcová čtyřka</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>srdcová pětka</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>srdcová šestka</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>srdcová sedmička</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>srdcová osmička</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>srdcová devítka</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>srdcová desítka</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>srdcový kluk</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>srdcová dáma</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>srdcový král</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>pikové eso</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>piková dvojka</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>piková trojka</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>piková čtyřka</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piková pětka</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>piková šestka</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>piková sedmička</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>piková osmička</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>piková devítka</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>piková desítka</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>pikový kluk</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>piková dáma</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>pikový král</translation>
+    </message>
+    <message>
+        <source>pale green with grey-teal dots</source>
+        <translation>světle zelený se šedotyrkysovými puntíky</translation>
+    </message>
+    <message>
+        <source>aqua and teal streaks of light</source>
+        <translation>tyrkysové a modrozelené paprsky světla</translation>
+    </message>
+    <message>
+        <source>red sand dune under a blue sky with a moon</source>
+        <translation>červená duna pod modrým nebem s měsícem</translation>
+    </message>
+    <message>
+        <source>blue sky with white clouds</source>
+        <translation>modré nebe s bílými mraky</translation>
+    </message>
+    <message>
+        <source>green toy frog on orange</source>
+        <translation>zelená žabka-hračka na oranžovém pozadí</translation>
+    </message>
+    <message>
+        <source>beach with palm trees</source>
+        <translation>pláž s palmami</translation>
+    </message>
+    <message>
+        <source>orange, amber and yellow stripes</source>
+        <translation>oranžové, jantarové a žluté pruhy</translation>
+    </message>
+    <message>
+        <source>astronaut over the Earth</source>
+        <translation>kosmonaut nad Zemí</translation>
+    </message>
+    <message>
+        <source>magenta glow with pink lights</source>
+        <translation>purpurová záře s růžovými světly</translation>
+    </message>
+    <message>
+        <source>mosaic of light-blue squares</source>
+        <translation>mozaika z bleděmodrých čtverců</translation>
+    </message>
+    <message>
+        <source>red swirl on white</source>
+        <translation>červený vír na bílém pozadí</translation>
+    </message>
+    <message>
+        <source>striped fish in blue water</source>
+        <translation>pruhovaná rybka v modré vodě</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ není celé číslo</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Neplatný typ hodnoty „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Hodnotu „%1“ se nepodařilo uložit</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTexts</name>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount of money: the number, then the dollar sign.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, e.g. &quot;72.0%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message>
+        <source>draw</source>
+        <translation>ještě</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>stačí</translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
+        <translation>Stačí: výhra %1 · Ještě: přetažení %2 · Rada: %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>S %n bodem vyhráváte %1 rozdání</numerusform>
+            <numerusform>S %n body vyhráváte %1 rozdání</numerusform>
+            <numerusform>S %n body vyhráváte %1 rozdání</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Verze 2.0</translation>
+    </message>
+    <message>
+        <source>© 2026 Kestrune developers</source>
+        <translation>© 2026 autoři Kestrune</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TErrBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Score:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Sázka:</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Sázka</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Výsledek</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Hráč:</translation>
+    </message>
+    <message>
+        <source>Your points</source>
+        <translation>Vaše body</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Počítač:</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s points</source>
+        <translation>Body počítače</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Ještě kartu</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stačí</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Restart current game</source>
+        <translation>Začít hru znovu</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Ukončit hru</translation>
+    </message>
+    <message>
+        <source>Cards back</source>
+        <translation>Rub karet</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Barva textu</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Barva stolu</translation>
+    </message>
+    <message>
+        <source>Show odds</source>
+        <translation>Zobrazit šance</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Pravidla hry</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programu</translation>
+    </message>
+</context>
+<context>
+    <name>TNameBox</name>
+    <message>
+        <source>Your name:</source>
+        <translation>Jméno:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Vaše jméno</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Name must consists of not more than 10 symbols</source>
+        <translation>Jméno – nejvýše 10 znaků</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Sázka:</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPriceBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Sázka</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsBox</name>
+    <message>
+        <source>High scores</source>
+        <translation>Nejlepší výsledky</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Pořadí</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Stav</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRubBox</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Choose cards back</source>
+        <translation>Výběr rubu karet</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Game rules</source>
+        <translation>Pravidla hry</translation>
+    </message>
+    <message>
+        <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
+        <translation>Každý hráč dostane dvě karty. Cílem hry je získat 21 bodů. Můžete si vzít další kartu</translation>
+    </message>
+    <message>
+        <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
+        <translation>nebo i víc. Kdo má víc než 21 bodů, prohrává. Prohrává i ten, kdo má méně bodů</translation>
+    </message>
+    <message>
+        <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
+        <translation>než počítač (pokud počítač nemá víc než 21 bodů). Když hned dostanete dvě esa,</translation>
+    </message>
+    <message>
+        <source>YOU WIN.</source>
+        <translation>VYHRÁLI JSTE.</translation>
+    </message>
+    <message>
+        <source>Points: </source>
+        <translation>Hodnota karet:</translation>
+    </message>
+    <message>
+        <source>king - 4 points</source>
+        <translation>král – 4 body</translation>
+    </message>
+    <message>
+        <source>queen - 3 points</source>
+        <translation>dáma – 3 body</translation>
+    </message>
+    <message>
+        <source>jack - 2 points</source>
+        <translation>kluk – 2 body</translation>
+    </message>
+    <message>
+        <source>ace - 11 points,</source>
+        <translation>eso – 11 bodů,</translation>
+    </message>
+    <message>
+        <source>and so on.</source>
+        <translation>ostatní karty podle hodnoty.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Table</source>
+        <translation>Stůl</translation>
+    </message>
+    <message>
+        <source>No cards.</source>
+        <translation>Žádné karty.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s hand</source>
+        <translation>Karty počítače</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Vaše karty</translation>
+    </message>
+    <message>
+        <source>Cards: %1.</source>
+        <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
+        <translation>Karty: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Body: %n.</numerusform>
+            <numerusform>Body: %n.</numerusform>
+            <numerusform>Body: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pack: %1.</source>
+        <translation>Rub balíčku: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TErrBox</name>
+    <message>
+        <source>Name contains from 1 to 10 symbols!           </source>
+        <translation>Jméno musí mít 1 až 10 znaků!                       </translation>
+    </message>
+    <message>
+        <source>Value must be from 1 to 100!        </source>
+        <translation>Sázka musí být od 1 do 100!                          </translation>
+    </message>
+    <message>
+        <source>You entered nonnumeric value!                     </source>
+        <translation>Nezadali jste číslo!                                  </translation>
+    </message>
+    <message>
+        <source>You can&apos;t bet more than you have!               </source>
+        <translation>Nemůžete vsadit víc, než máte!                       </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TForm1</name>
+    <message>
+        <source>You WIN</source>
+        <translation>Vyhráli jste</translation>
+    </message>
+    <message>
+        <source>You LOSE</source>
+        <translation>Prohráli jste</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Rozdat</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Ještě kartu</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TNameBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRecordsBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+</context>
+</TS>

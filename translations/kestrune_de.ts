@@ -1,0 +1,695 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>BetBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>ace of clubs</source>
+        <translation>Kreuz-Ass</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>Kreuz-Zwei</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>Kreuz-Drei</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>Kreuz-Vier</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>Kreuz-Fünf</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>Kreuz-Sechs</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>Kreuz-Sieben</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>Kreuz-Acht</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>Kreuz-Neun</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>Kreuz-Zehn</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>Kreuz-Bube</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>Kreuz-Dame</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>Kreuz-König</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>Karo-Ass</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>Karo-Zwei</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>Karo-Drei</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>Karo-Vier</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>Karo-Fünf</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>Karo-Sechs</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>Karo-Sieben</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>Karo-Acht</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>Karo-Neun</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>Karo-Zehn</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>Karo-Bube</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>Karo-Dame</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>Karo-König</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>Herz-Ass</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>Herz-Zwei</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>Herz-Drei</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>Herz-Vier</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>Herz-Fünf</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>Herz-Sechs</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>Herz-Sieben</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>Herz-Acht</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>Herz-Neun</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>Herz-Zehn</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>Herz-Bube</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>Herz-Dame</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>Herz-König</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>Pik-Ass</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>Pik-Zwei</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>Pik-Drei</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>Pik-Vier</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>Pik-Fünf</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>Pik-Sechs</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>Pik-Sieben</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>Pik-Acht</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>Pik-Neun</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>Pik-Zehn</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>Pik-Bube</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>Pik-Dame</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>Pik-König</translation>
+    </message>
+    <message>
+        <source>pale green with grey-teal dots</source>
+        <translation>blassgrün mit grautürkisen Tupfen</translation>
+    </message>
+    <message>
+        <source>aqua and teal streaks of light</source>
+        <translation>türkise und blaugrüne Lichtstreifen</translation>
+    </message>
+    <message>
+        <source>red sand dune under a blue sky with a moon</source>
+        <translation>rote Sanddüne unter blauem Himmel mit Mond</translation>
+    </message>
+    <message>
+        <source>blue sky with white clouds</source>
+        <translation>blauer Himmel mit weißen Wolken</translation>
+    </message>
+    <message>
+        <source>green toy frog on orange</source>
+        <translation>grüner Spielzeugfrosch auf Orange</translation>
+    </message>
+    <message>
+        <source>beach with palm trees</source>
+        <translation>Strand mit Palmen</translation>
+    </message>
+    <message>
+        <source>orange, amber and yellow stripes</source>
+        <translation>orange, bernsteinfarbene und gelbe Streifen</translation>
+    </message>
+    <message>
+        <source>astronaut over the Earth</source>
+        <translation>Astronaut über der Erde</translation>
+    </message>
+    <message>
+        <source>magenta glow with pink lights</source>
+        <translation>magentafarbenes Leuchten mit rosa Lichtern</translation>
+    </message>
+    <message>
+        <source>mosaic of light-blue squares</source>
+        <translation>Mosaik aus hellblauen Quadraten</translation>
+    </message>
+    <message>
+        <source>red swirl on white</source>
+        <translation>roter Wirbel auf Weiß</translation>
+    </message>
+    <message>
+        <source>striped fish in blue water</source>
+        <translation>gestreifter Fisch in blauem Wasser</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>„%1“ konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTexts</name>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount of money: the number, then the dollar sign.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, e.g. &quot;72.0%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message>
+        <source>draw</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>genug</translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
+        <translation>Genug: Gewinn %1 · Karte: %2 über 21 · Tipp: %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Mit %n Punkt gewinnt man %1 der Spiele</numerusform>
+            <numerusform>Mit %n Punkten gewinnt man %1 der Spiele</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>© 2026 Kestrune developers</source>
+        <translation>© 2026 die Kestrune-Entwickler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TErrBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Score:</source>
+        <translation>Geld:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Your points</source>
+        <translation>Deine Punkte</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s points</source>
+        <translation>Punkte des Computers</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Noch eine Karte</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Genug</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neue Partie</translation>
+    </message>
+    <message>
+        <source>Restart current game</source>
+        <translation>Partie neu starten</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Partie beenden</translation>
+    </message>
+    <message>
+        <source>Cards back</source>
+        <translation>Kartenrücken</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Tischfarbe</translation>
+    </message>
+    <message>
+        <source>Show odds</source>
+        <translation>Chancen zeigen</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über Kestrune</translation>
+    </message>
+</context>
+<context>
+    <name>TNameBox</name>
+    <message>
+        <source>Your name:</source>
+        <translation>Dein Name:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Dein Name</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Name must consists of not more than 10 symbols</source>
+        <translation>Name – höchstens 10 Zeichen</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Einsatz:</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPriceBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsBox</name>
+    <message>
+        <source>High scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRubBox</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Choose cards back</source>
+        <translation>Rückseite wählen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Game rules</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
+        <translation>Jeder Spieler bekommt zwei Karten. Ziel ist es, 21 Punkte zu erreichen. Man kann eine</translation>
+    </message>
+    <message>
+        <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
+        <translation>oder mehrere Karten ziehen. Wer mehr als 21 Punkte hat, verliert. Verloren hat auch, wer</translation>
+    </message>
+    <message>
+        <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
+        <translation>weniger Punkte als der Computer hat (sofern dieser höchstens 21 hat). Bekommst du gleich</translation>
+    </message>
+    <message>
+        <source>YOU WIN.</source>
+        <translation>zwei Asse, HAST DU GEWONNEN.</translation>
+    </message>
+    <message>
+        <source>Points: </source>
+        <translation>Kartenwerte:</translation>
+    </message>
+    <message>
+        <source>king - 4 points</source>
+        <translation>König – 4 Punkte</translation>
+    </message>
+    <message>
+        <source>queen - 3 points</source>
+        <translation>Dame – 3 Punkte</translation>
+    </message>
+    <message>
+        <source>jack - 2 points</source>
+        <translation>Bube – 2 Punkte</translation>
+    </message>
+    <message>
+        <source>ace - 11 points,</source>
+        <translation>Ass – 11 Punkte,</translation>
+    </message>
+    <message>
+        <source>and so on.</source>
+        <translation>die übrigen nach Augenzahl.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>No cards.</source>
+        <translation>Keine Karten.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s hand</source>
+        <translation>Blatt des Computers</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Dein Blatt</translation>
+    </message>
+    <message>
+        <source>Cards: %1.</source>
+        <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
+        <translation>Karten: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Punkte: %n.</numerusform>
+            <numerusform>Punkte: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pack: %1.</source>
+        <translation>Kartenrücken: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TErrBox</name>
+    <message>
+        <source>Name contains from 1 to 10 symbols!           </source>
+        <translation>Der Name muss 1 bis 10 Zeichen haben!               </translation>
+    </message>
+    <message>
+        <source>Value must be from 1 to 100!        </source>
+        <translation>Der Einsatz muss 1 bis 100 betragen!                  </translation>
+    </message>
+    <message>
+        <source>You entered nonnumeric value!                     </source>
+        <translation>Das ist keine Zahl!                                  </translation>
+    </message>
+    <message>
+        <source>You can&apos;t bet more than you have!               </source>
+        <translation>Du kannst nicht mehr setzen, als du hast!               </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TForm1</name>
+    <message>
+        <source>You WIN</source>
+        <translation>Gewonnen</translation>
+    </message>
+    <message>
+        <source>You LOSE</source>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Geben</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Noch eine Karte</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TNameBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRecordsBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+</context>
+</TS>

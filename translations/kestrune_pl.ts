@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>BetBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Stawka</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>ace of clubs</source>
+        <translation>as trefl</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>dwójka trefl</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>trójka trefl</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>czwórka trefl</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>piątka trefl</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>szóstka trefl</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>siódemka trefl</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>ósemka trefl</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>dziewiątka trefl</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>dziesiątka trefl</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>walet trefl</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>dama trefl</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>król trefl</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>as karo</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>dwójka karo</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>trójka karo</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>czwórka karo</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>piątka karo</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>szóstka karo</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>siódemka karo</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>ósemka karo</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>dziewiątka karo</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>dziesiątka karo</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>walet karo</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>dama karo</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>król karo</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>as kier</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>dwójka kier</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>trójka kier</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>czwórka kier</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>piątka kier</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>szóstka kier</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>siódemka kier</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>ósemka kier</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>dziewiątka kier</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>dziesiątka kier</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>walet kier</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>dama kier</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>król kier</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>as pik</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>dwójka pik</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>trójka pik</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>czwórka pik</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>piątka pik</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>szóstka pik</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>siódemka pik</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>ósemka pik</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>dziewiątka pik</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>dziesiątka pik</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>walet pik</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>dama pik</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>król pik</translation>
+    </message>
+    <message>
+        <source>pale green with grey-teal dots</source>
+        <translation>bladozielony w szaroturkusowe kropki</translation>
+    </message>
+    <message>
+        <source>aqua and teal streaks of light</source>
+        <translation>turkusowe i morskie smugi światła</translation>
+    </message>
+    <message>
+        <source>red sand dune under a blue sky with a moon</source>
+        <translation>czerwona wydma pod błękitnym niebem z księżycem</translation>
+    </message>
+    <message>
+        <source>blue sky with white clouds</source>
+        <translation>błękitne niebo z białymi chmurami</translation>
+    </message>
+    <message>
+        <source>green toy frog on orange</source>
+        <translation>zielona żabka-zabawka na pomarańczowym tle</translation>
+    </message>
+    <message>
+        <source>beach with palm trees</source>
+        <translation>plaża z palmami</translation>
+    </message>
+    <message>
+        <source>orange, amber and yellow stripes</source>
+        <translation>pomarańczowe, bursztynowe i żółte pasy</translation>
+    </message>
+    <message>
+        <source>astronaut over the Earth</source>
+        <translation>astronauta nad Ziemią</translation>
+    </message>
+    <message>
+        <source>magenta glow with pink lights</source>
+        <translation>purpurowa poświata z różowymi światełkami</translation>
+    </message>
+    <message>
+        <source>mosaic of light-blue squares</source>
+        <translation>mozaika z błękitnych kwadratów</translation>
+    </message>
+    <message>
+        <source>red swirl on white</source>
+        <translation>czerwony wir na białym tle</translation>
+    </message>
+    <message>
+        <source>striped fish in blue water</source>
+        <translation>pasiasta rybka w niebieskiej wodzie</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1” nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Nie udało się zapisać wartości „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTexts</name>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount of money: the number, then the dollar sign.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, e.g. &quot;72.0%&quot;.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message>
+        <source>draw</source>
+        <translation>dobierz</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>pas</translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
+        <translation>Pas: wygrana %1 · Karta: fura %2 · Rada: %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Pas przy %n punkcie wygrywa %1 rozdań</numerusform>
+            <numerusform>Pas przy %n punktach wygrywa %1 rozdań</numerusform>
+            <numerusform>Pas przy %n punktach wygrywa %1 rozdań</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Wersja 2.0</translation>
+    </message>
+    <message>
+        <source>© 2026 Kestrune developers</source>
+        <translation>© 2026 autorzy Kestrune</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TErrBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Score:</source>
+        <translation>Kasa:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Stawka:</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Rozstrzygnięcie</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Gracz:</translation>
+    </message>
+    <message>
+        <source>Your points</source>
+        <translation>Twoje punkty</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Komputer:</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s points</source>
+        <translation>Punkty komputera</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Dobierz kartę</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Restart current game</source>
+        <translation>Zacznij grę od nowa</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Wyjście</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <source>Cards back</source>
+        <translation>Rewers kart</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Kolor tekstu</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Kolor stołu</translation>
+    </message>
+    <message>
+        <source>Show odds</source>
+        <translation>Pokazuj szanse</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>O programie</translation>
+    </message>
+</context>
+<context>
+    <name>TNameBox</name>
+    <message>
+        <source>Your name:</source>
+        <translation>Twoje imię:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Twoje imię</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Name must consists of not more than 10 symbols</source>
+        <translation>Imię – najwyżej 10 znaków</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Stawka:</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPriceBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Stawka</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsBox</name>
+    <message>
+        <source>High scores</source>
+        <translation>Najlepsze wyniki</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Lp.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Kasa</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRubBox</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Choose cards back</source>
+        <translation>Wybierz rewers</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Game rules</source>
+        <translation>Zasady gry</translation>
+    </message>
+    <message>
+        <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
+        <translation>Każdy gracz dostaje dwie karty. Celem gry jest zdobycie 21 punktów. Można dobrać</translation>
+    </message>
+    <message>
+        <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
+        <translation>jedną kartę lub więcej. Kto przekroczy 21 punktów, przegrywa. Przegrywa też ten, kto ma</translation>
+    </message>
+    <message>
+        <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
+        <translation>mniej punktów niż komputer (jeśli komputer ma najwyżej 21). Jeśli od razu dostaniesz</translation>
+    </message>
+    <message>
+        <source>YOU WIN.</source>
+        <translation>dwa asy – WYGRYWASZ.</translation>
+    </message>
+    <message>
+        <source>Points: </source>
+        <translation>Wartość kart:</translation>
+    </message>
+    <message>
+        <source>king - 4 points</source>
+        <translation>król – 4 punkty</translation>
+    </message>
+    <message>
+        <source>queen - 3 points</source>
+        <translation>dama – 3 punkty</translation>
+    </message>
+    <message>
+        <source>jack - 2 points</source>
+        <translation>walet – 2 punkty</translation>
+    </message>
+    <message>
+        <source>ace - 11 points,</source>
+        <translation>as – 11 punktów,</translation>
+    </message>
+    <message>
+        <source>and so on.</source>
+        <translation>pozostałe karty – według wartości.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Table</source>
+        <translation>Stół</translation>
+    </message>
+    <message>
+        <source>No cards.</source>
+        <translation>Brak kart.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s hand</source>
+        <translation>Karty komputera</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Twoje karty</translation>
+    </message>
+    <message>
+        <source>Cards: %1.</source>
+        <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
+        <translation>Karty: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Punkty: %n.</numerusform>
+            <numerusform>Punkty: %n.</numerusform>
+            <numerusform>Punkty: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pack: %1.</source>
+        <translation>Rewers talii: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TErrBox</name>
+    <message>
+        <source>Name contains from 1 to 10 symbols!           </source>
+        <translation>Imię musi mieć od 1 do 10 znaków!                    </translation>
+    </message>
+    <message>
+        <source>Value must be from 1 to 100!        </source>
+        <translation>Stawka musi wynosić od 1 do 100!                    </translation>
+    </message>
+    <message>
+        <source>You entered nonnumeric value!                     </source>
+        <translation>To nie jest liczba!                                   </translation>
+    </message>
+    <message>
+        <source>You can&apos;t bet more than you have!               </source>
+        <translation>Nie możesz postawić więcej, niż masz!                 </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TForm1</name>
+    <message>
+        <source>You WIN</source>
+        <translation>Wygrywasz</translation>
+    </message>
+    <message>
+        <source>You LOSE</source>
+        <translation>Przegrywasz</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Rozdaj</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Dobierz kartę</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TNameBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRecordsBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Gracz</translation>
+    </message>
+</context>
+</TS>

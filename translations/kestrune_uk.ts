@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA">
+<context>
+    <name>BetBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Ставка</translation>
+    </message>
+</context>
+<context>
+    <name>CardNames</name>
+    <message>
+        <source>ace of clubs</source>
+        <translation>туз треф</translation>
+    </message>
+    <message>
+        <source>two of clubs</source>
+        <translation>двійка треф</translation>
+    </message>
+    <message>
+        <source>three of clubs</source>
+        <translation>трійка треф</translation>
+    </message>
+    <message>
+        <source>four of clubs</source>
+        <translation>четвірка треф</translation>
+    </message>
+    <message>
+        <source>five of clubs</source>
+        <translation>п’ятірка треф</translation>
+    </message>
+    <message>
+        <source>six of clubs</source>
+        <translation>шістка треф</translation>
+    </message>
+    <message>
+        <source>seven of clubs</source>
+        <translation>сімка треф</translation>
+    </message>
+    <message>
+        <source>eight of clubs</source>
+        <translation>вісімка треф</translation>
+    </message>
+    <message>
+        <source>nine of clubs</source>
+        <translation>дев’ятка треф</translation>
+    </message>
+    <message>
+        <source>ten of clubs</source>
+        <translation>десятка треф</translation>
+    </message>
+    <message>
+        <source>jack of clubs</source>
+        <translation>валет треф</translation>
+    </message>
+    <message>
+        <source>queen of clubs</source>
+        <translation>дама треф</translation>
+    </message>
+    <message>
+        <source>king of clubs</source>
+        <translation>король треф</translation>
+    </message>
+    <message>
+        <source>ace of diamonds</source>
+        <translation>туз бубон</translation>
+    </message>
+    <message>
+        <source>two of diamonds</source>
+        <translation>двійка бубон</translation>
+    </message>
+    <message>
+        <source>three of diamonds</source>
+        <translation>трійка бубон</translation>
+    </message>
+    <message>
+        <source>four of diamonds</source>
+        <translation>четвірка бубон</translation>
+    </message>
+    <message>
+        <source>five of diamonds</source>
+        <translation>п’ятірка бубон</translation>
+    </message>
+    <message>
+        <source>six of diamonds</source>
+        <translation>шістка бубон</translation>
+    </message>
+    <message>
+        <source>seven of diamonds</source>
+        <translation>сімка бубон</translation>
+    </message>
+    <message>
+        <source>eight of diamonds</source>
+        <translation>вісімка бубон</translation>
+    </message>
+    <message>
+        <source>nine of diamonds</source>
+        <translation>дев’ятка бубон</translation>
+    </message>
+    <message>
+        <source>ten of diamonds</source>
+        <translation>десятка бубон</translation>
+    </message>
+    <message>
+        <source>jack of diamonds</source>
+        <translation>валет бубон</translation>
+    </message>
+    <message>
+        <source>queen of diamonds</source>
+        <translation>дама бубон</translation>
+    </message>
+    <message>
+        <source>king of diamonds</source>
+        <translation>король бубон</translation>
+    </message>
+    <message>
+        <source>ace of hearts</source>
+        <translation>туз чирв</translation>
+    </message>
+    <message>
+        <source>two of hearts</source>
+        <translation>двійка чирв</translation>
+    </message>
+    <message>
+        <source>three of hearts</source>
+        <translation>трійка чирв</translation>
+    </message>
+    <message>
+        <source>four of hearts</source>
+        <translation>четвірка чирв</translation>
+    </message>
+    <message>
+        <source>five of hearts</source>
+        <translation>п’ятірка чирв</translation>
+    </message>
+    <message>
+        <source>six of hearts</source>
+        <translation>шістка чирв</translation>
+    </message>
+    <message>
+        <source>seven of hearts</source>
+        <translation>сімка чирв</translation>
+    </message>
+    <message>
+        <source>eight of hearts</source>
+        <translation>вісімка чирв</translation>
+    </message>
+    <message>
+        <source>nine of hearts</source>
+        <translation>дев’ятка чирв</translation>
+    </message>
+    <message>
+        <source>ten of hearts</source>
+        <translation>десятка чирв</translation>
+    </message>
+    <message>
+        <source>jack of hearts</source>
+        <translation>валет чирв</translation>
+    </message>
+    <message>
+        <source>queen of hearts</source>
+        <translation>дама чирв</translation>
+    </message>
+    <message>
+        <source>king of hearts</source>
+        <translation>король чирв</translation>
+    </message>
+    <message>
+        <source>ace of spades</source>
+        <translation>туз пік</translation>
+    </message>
+    <message>
+        <source>two of spades</source>
+        <translation>двійка пік</translation>
+    </message>
+    <message>
+        <source>three of spades</source>
+        <translation>трійка пік</translation>
+    </message>
+    <message>
+        <source>four of spades</source>
+        <translation>четвірка пік</translation>
+    </message>
+    <message>
+        <source>five of spades</source>
+        <translation>п’ятірка пік</translation>
+    </message>
+    <message>
+        <source>six of spades</source>
+        <translation>шістка пік</translation>
+    </message>
+    <message>
+        <source>seven of spades</source>
+        <translation>сімка пік</translation>
+    </message>
+    <message>
+        <source>eight of spades</source>
+        <translation>вісімка пік</translation>
+    </message>
+    <message>
+        <source>nine of spades</source>
+        <translation>дев’ятка пік</translation>
+    </message>
+    <message>
+        <source>ten of spades</source>
+        <translation>десятка пік</translation>
+    </message>
+    <message>
+        <source>jack of spades</source>
+        <translation>валет пік</translation>
+    </message>
+    <message>
+        <source>queen of spades</source>
+        <translation>дама пік</translation>
+    </message>
+    <message>
+        <source>king of spades</source>
+        <translation>король пік</translation>
+    </message>
+    <message>
+        <source>pale green with grey-teal dots</source>
+        <translation>блідо-зелена в сіро-бірюзовий горошок</translation>
+    </message>
+    <message>
+        <source>aqua and teal streaks of light</source>
+        <translation>бірюзові й синьо-зелені промені світла</translation>
+    </message>
+    <message>
+        <source>red sand dune under a blue sky with a moon</source>
+        <translation>червона дюна під синім небом з місяцем</translation>
+    </message>
+    <message>
+        <source>blue sky with white clouds</source>
+        <translation>синє небо з білими хмарами</translation>
+    </message>
+    <message>
+        <source>green toy frog on orange</source>
+        <translation>зелена іграшкова жабка на помаранчевому тлі</translation>
+    </message>
+    <message>
+        <source>beach with palm trees</source>
+        <translation>пляж із пальмами</translation>
+    </message>
+    <message>
+        <source>orange, amber and yellow stripes</source>
+        <translation>помаранчеві, бурштинові й жовті смуги</translation>
+    </message>
+    <message>
+        <source>astronaut over the Earth</source>
+        <translation>космонавт над Землею</translation>
+    </message>
+    <message>
+        <source>magenta glow with pink lights</source>
+        <translation>пурпурове сяйво з рожевими вогниками</translation>
+    </message>
+    <message>
+        <source>mosaic of light-blue squares</source>
+        <translation>мозаїка з блакитних квадратів</translation>
+    </message>
+    <message>
+        <source>red swirl on white</source>
+        <translation>червоний вир на білому тлі</translation>
+    </message>
+    <message>
+        <source>striped fish in blue water</source>
+        <translation>смугаста рибка в синій воді</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» не є цілим числом</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <translation>Неправильний тип параметра «%1»</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <translation>Не вдалося записати параметр «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>NumberTexts</name>
+    <message>
+        <source>%1$</source>
+        <extracomment>An amount of money: the number, then the dollar sign.</extracomment>
+        <translation>%1&#xa0;$</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>A chance in percent, e.g. &quot;72.0%&quot;.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message>
+        <source>draw</source>
+        <translation>ще</translation>
+    </message>
+    <message>
+        <source>stop</source>
+        <translation>стоп</translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
+        <translation>Стоп: виграш %1 · Ще: перебір %2 · Порада: %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
+            <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
+            <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Версія 2.0</translation>
+    </message>
+    <message>
+        <source>© 2026 Kestrune developers</source>
+        <translation>© 2026 автори Kestrune</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TErrBox</name>
+    <message>
+        <source>Error</source>
+        <translation>Помилка</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Score:</source>
+        <translation>Сума:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Гравець:</translation>
+    </message>
+    <message>
+        <source>Your points</source>
+        <translation>Ваші очки</translation>
+    </message>
+    <message>
+        <source>Computer:</source>
+        <translation>Комп’ютер:</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s points</source>
+        <translation>Очки комп’ютера</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Ще карту</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Довідка</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Нова гра</translation>
+    </message>
+    <message>
+        <source>Restart current game</source>
+        <translation>Почати гру заново</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Finish game</source>
+        <translation>Завершити гру</translation>
+    </message>
+    <message>
+        <source>Cards back</source>
+        <translation>Сорочка карт</translation>
+    </message>
+    <message>
+        <source>Font color</source>
+        <translation>Колір тексту</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Колір столу</translation>
+    </message>
+    <message>
+        <source>Show odds</source>
+        <translation>Показувати шанси</translation>
+    </message>
+    <message>
+        <source>Game rules</source>
+        <translation>Правила гри</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Про програму</translation>
+    </message>
+</context>
+<context>
+    <name>TNameBox</name>
+    <message>
+        <source>Your name:</source>
+        <translation>Ваше ім’я:</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Ваше ім’я</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>Name must consists of not more than 10 symbols</source>
+        <translation>Ім’я — не довше за 10 символів</translation>
+    </message>
+    <message>
+        <source>Bet:</source>
+        <translation>Ставка:</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPriceBox</name>
+    <message>
+        <source>Bet</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Введите целое число от 1 до 100</source>
+        <translation>Введите целое число от 1 до 100</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Закрити</translation>
+    </message>
+</context>
+<context>
+    <name>TRecordsBox</name>
+    <message>
+        <source>High scores</source>
+        <translation>Рекорди</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Місце</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Гравець</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TRubBox</name>
+    <message>
+        <source>Settings</source>
+        <translation>Налаштування</translation>
+    </message>
+    <message>
+        <source>Choose cards back</source>
+        <translation>Вибір сорочки</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Застосувати</translation>
+    </message>
+</context>
+<context>
+    <name>TRulesBox</name>
+    <message>
+        <source>Game rules</source>
+        <translation>Правила гри</translation>
+    </message>
+    <message>
+        <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
+        <translation>Кожному гравцеві здають дві карти. Мета гри — набрати 21 очко. Можна взяти ще карту</translation>
+    </message>
+    <message>
+        <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
+        <translation>чи кілька. Хто набрав понад 21 очко, програє. Програє і той, у кого менше</translation>
+    </message>
+    <message>
+        <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
+        <translation>очок, ніж у комп’ютера (якщо комп’ютер не перебрав). Якщо вам одразу прийшли</translation>
+    </message>
+    <message>
+        <source>YOU WIN.</source>
+        <translation>два тузи — ВИ ВИГРАЛИ.</translation>
+    </message>
+    <message>
+        <source>Points: </source>
+        <translation>Вартість карт:</translation>
+    </message>
+    <message>
+        <source>king - 4 points</source>
+        <translation>король — 4 очки</translation>
+    </message>
+    <message>
+        <source>queen - 3 points</source>
+        <translation>дама — 3 очки</translation>
+    </message>
+    <message>
+        <source>jack - 2 points</source>
+        <translation>валет — 2 очки</translation>
+    </message>
+    <message>
+        <source>ace - 11 points,</source>
+        <translation>туз — 11 очок,</translation>
+    </message>
+    <message>
+        <source>and so on.</source>
+        <translation>решта карт — за номіналом.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message>
+        <source>Table</source>
+        <translation>Стіл</translation>
+    </message>
+    <message>
+        <source>No cards.</source>
+        <translation>Карт немає.</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s hand</source>
+        <translation>Карти комп’ютера</translation>
+    </message>
+    <message>
+        <source>Your hand</source>
+        <translation>Ваші карти</translation>
+    </message>
+    <message>
+        <source>Cards: %1.</source>
+        <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
+        <translation>Карти: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Очки: %n.</numerusform>
+            <numerusform>Очки: %n.</numerusform>
+            <numerusform>Очки: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Pack: %1.</source>
+        <translation>Сорочка колоди: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TErrBox</name>
+    <message>
+        <source>Name contains from 1 to 10 symbols!           </source>
+        <translation>Ім’я має містити від 1 до 10 символів!                </translation>
+    </message>
+    <message>
+        <source>Value must be from 1 to 100!        </source>
+        <translation>Ставка має бути від 1 до 100!                        </translation>
+    </message>
+    <message>
+        <source>You entered nonnumeric value!                     </source>
+        <translation>Ви ввели не число!                                </translation>
+    </message>
+    <message>
+        <source>You can&apos;t bet more than you have!               </source>
+        <translation>Не можна поставити більше, ніж у вас є!              </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TForm1</name>
+    <message>
+        <source>You WIN</source>
+        <translation>Ви виграли</translation>
+    </message>
+    <message>
+        <source>You LOSE</source>
+        <translation>Ви програли</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Роздати</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <translation>Ще карту</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TNameBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Гравець</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRecordsBox</name>
+    <message>
+        <source>Player</source>
+        <translation>Гравець</translation>
+    </message>
+</context>
+</TS>
