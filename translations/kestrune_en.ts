@@ -13,6 +13,16 @@
     </message>
 </context>
 <context>
+    <name>OddsText</name>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Stopping at %n wins %1 of hands</numerusform>
+            <numerusform>Stopping at %n wins %1 of hands</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message numerus="yes">
         <source>%n hand(s)</source>
@@ -66,6 +76,16 @@
         <translation>
             <numerusform>You have played %n hand.</numerusform>
             <numerusform>You have played %n hands.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Points: %n.</numerusform>
+            <numerusform>Points: %n.</numerusform>
         </translation>
     </message>
 </context>
