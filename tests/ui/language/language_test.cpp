@@ -108,7 +108,7 @@ const Texts kRussian = {
 const Texts kUkrainian = {
     "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  -|  Вихід|Ставка|Завершити гру|"
     "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|Довідка|"
-    "  Правила гри|  Про програму",
+    "  Правила гри|  Про програму|  Про Qt",
     "Ще карту",
     "Стоп",
     "Роздати",
@@ -129,7 +129,7 @@ const Texts kPolish = {
     "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  Statystyki|  -|  Wyjście|"
     "Stawka|Zakończ grę|"
     "Ustawienia|  Rewers kart|  Kolor tekstu|  Kolor stołu|  Pokazuj szanse|Pomoc|"
-    "  Zasady gry|  O programie",
+    "  Zasady gry|  O programie|  Informacje o Qt",
     "Dobierz kartę",
     "Pas",
     "Rozdaj",
@@ -150,7 +150,7 @@ const Texts kGerman = {
     "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  -|  Beenden|"
     "Einsatz|Partie beenden|"
     "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen zeigen|Hilfe|"
-    "  Spielregeln|  Über Kestrune",
+    "  Spielregeln|  Über Kestrune|  Über Qt",
     "Noch eine Karte",
     "Genug",
     "Geben",
@@ -171,7 +171,7 @@ const Texts kCzech = {
     "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  -|  Konec|Sázka|"
     "Ukončit hru|"
     "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazit šance|Nápověda|"
-    "  Pravidla hry|  O programu",
+    "  Pravidla hry|  O programu|  O Qt",
     "Ještě kartu",
     "Stačí",
     "Rozdat",
@@ -249,7 +249,6 @@ QStringList ShownTexts(TForm1& form) {
 QStringList TextsOfAPlayedHand(const QString& shot = {}) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
-    form.CreateDialogs();
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     form.show();
