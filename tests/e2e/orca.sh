@@ -139,6 +139,7 @@ pl)
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
     more_card="Dobierz kartę" stop="Pas" bet_box="Stawka"
+    statistics_summary="Rozegrano 1 rozdanie\\. 100,0% twoich decyzji to najlepszy ruch\\."
     ;;
 esac
 

@@ -205,6 +205,7 @@ use_language() {
         language_environment=(LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl)
         high_scores_caption="Najlepsze wyniki"
         game_key=g restart_key=z high_scores_key=a exit_key=w finish_game_key=z
+        statistics_key=s
         ;;
     *)
         fail "no language $1"
