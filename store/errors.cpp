@@ -13,6 +13,8 @@ const char* const kWriteFailed = QT_TRANSLATE_NOOP("ErrorBox", "Failed to set da
 
 }  // namespace
 
+Q_LOGGING_CATEGORY(lcStore, "kestrune.store")
+
 MessageError::MessageError(const char* messageTemplate, const QString& subject)
     : std::runtime_error(QString::fromLatin1(messageTemplate).arg(subject).toStdString()),
       template_(messageTemplate),

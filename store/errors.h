@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <stdexcept>
 
@@ -37,5 +38,10 @@ public:
 private:
     using MessageError::MessageError;
 };
+
+// Why the settings could not be read or written (a lock not had, a full disk,
+// a refused write), on standard error: the player sees one message whatever
+// the cause, and the log says which it was, so that it can be reported.
+Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 }  // namespace kestrune

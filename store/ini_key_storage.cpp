@@ -1,31 +1,24 @@
 #include <sys/stat.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
 
+#include "store/errors.h"
 #include "store/ini_text.h"
 #include "store/key_storage.h"
-#include "store/store_log.h"
-#include "store/update_lock.h"
 
 // On Linux and macOS the whole registry below HKEY_CURRENT_USER is one INI
 // file, <config folder>/kestrune/kestrune.ini (on Linux $XDG_CONFIG_HOME,
-// default ~/.config; on macOS ~/Library/Preferences), in the form QSettings
-// gives it (ini_text.h). A key path is a group: "Software\21" is
-// "Software/21", which the file shows as the section [Software] with keys
-// "21\back" and so on. A key exists while it holds a value.
+// default ~/.config), as QSettings writes it (ini_text.h). "Software\21" is
+// the group "Software/21": the section [Software], keys "21\back" and so on.
 //
-// Every read reads the whole file into memory and parses it there, so that it
-// is the file as it is now. A write reads it again under the lock
-// (UpdateLock), changes the values and writes the whole file anew with
-// QSaveFile, which replaces it in one rename once all of it is written: a write
-// that fails or is cut short leaves the old file. QSaveFile follows symbolic
-// links (a settings file linked from dotfiles kept elsewhere stays a link) and
-// keeps the file's permissions. Why a read or write failed goes to the log.
+// A read reads the whole file into memory and parses it there. A write reads
+// it again under the lock, and writes it anew with QSaveFile, which replaces
+// it in one rename once all is written, follows symbolic links (dotfiles kept
+// elsewhere stay linked) and keeps the file's permissions.
 
 namespace kestrune::key_storage {
 namespace {
@@ -99,14 +92,7 @@ std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
     return snapshot;
 }
 
-bool CanCreateKey(const QStringList&) {
-    const QFileInfo info(SettingsFile());
-    return QDir().mkpath(info.absolutePath()) && (!info.exists() || info.isFile());
-}
-
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
-    const UpdateLock lock;
-    if (!lock.held()) return false;
     std::optional<QVariantMap> all = ReadAllValues();
     if (!all) return false;  // never replace a file whose values could not be read
     const QString prefix = GroupPrefix(keyPath);
@@ -114,7 +100,7 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
     return WriteAllValues(*all);
 }
 
-QString Location(const QStringList&) { return SettingsFile(); }
+QString Location() { return SettingsFile(); }
 
 QString LockName() { return SettingsFolder() + QStringLiteral("/kestrune.lock"); }
 

@@ -148,20 +148,18 @@ QByteArray Escaped(const QString& text) {
         needsQuotes = needsQuotes || c == u';' || c == u',' || c == u'=';
         const size_t k = c < 0x80 && c != u'?' && c != u'\'' ? kEscapedChars.find(char(c))
                                                              : std::string_view::npos;
+        // A lone surrogate has no UTF-8; a pair comes back whole as two escapes.
+        const bool numberEscape =
+            k == std::string_view::npos &&
+            (c <= 0x1F || qc.isSurrogate() || (afterNumberEscape && DigitValue(c, 16) >= 0));
         if (k != std::string_view::npos) {
             result += '\\' + QByteArray(1, kEscapeLetters[k]);
-            afterNumberEscape = false;
-        } else if (c == 0) {
-            result += "\\0";
-            afterNumberEscape = true;
-        } else if (c <= 0x1F || qc.isSurrogate() || (afterNumberEscape && DigitValue(c, 16) >= 0)) {
-            // A lone surrogate has no UTF-8; a pair comes back whole as two.
-            result += "\\x" + QByteArray::number(c, 16);
-            afterNumberEscape = true;
+        } else if (numberEscape) {
+            result += c == 0 ? QByteArray("\\0") : "\\x" + QByteArray::number(c, 16);
         } else {
             result += QStringView(&qc, 1).toUtf8();
-            afterNumberEscape = false;
         }
+        afterNumberEscape = numberEscape;
     }
     if (needsQuotes || result.startsWith(' ') || result.endsWith(' ')) return '"' + result + '"';
     return result;
@@ -210,6 +208,7 @@ QVariant ValueOf(QByteArrayView raw) {
     return text.startsWith(u"@@") ? text.sliced(1) : text;
 }
 
+// "[General]" holds keys of no group, "[%General]" the group "General".
 QString SectionPrefix(QByteArrayView name) {
     if (name.compare("general", Qt::CaseInsensitive) == 0) return QString();
     const bool escaped = name.compare("%general", Qt::CaseInsensitive) == 0;

@@ -8,12 +8,10 @@
 // versions of the game read the same and QSettings reads ours the same.
 namespace kestrune {
 
-// Every value of the text by full key ("Software/21/back"): a string as a
-// QString; anything else (a list, "@ByteArray(…)" and the other typed values)
-// as a QByteArray holding its INI text, which is written back as it was. Keys
-// come without stray slashes, as QSettings gives them to its callers. Lines
-// QSettings skips are skipped; where a key appears twice the one QSettings
-// takes wins.
+// Every value of the text by full key ("Software/21/back"), as QSettings finds
+// it: a string as a QString; anything else (a list, "@ByteArray(…)" and the
+// other typed values) as a QByteArray holding its INI text, to be written back
+// as it was. Keys come without stray slashes, as QSettings gives them.
 QVariantMap ParseIniText(const QByteArray& text);
 
 // The text of a file holding these values, as ParseIniText gives them.

@@ -6,9 +6,8 @@
 #include <QVariantMap>
 #include <optional>
 
-// Where the settings key lives and the three things done to it: read it whole,
-// check that it could be created, write values into it. Linux and macOS keep it
-// in one INI file (ini_key_storage.cpp), Windows in the registry
+// Where the settings key lives and what is done to it: one INI file on Linux
+// and macOS (ini_key_storage.cpp), the registry on Windows
 // (registry_key_storage.cpp). A key path is the list of key names below
 // HKEY_CURRENT_USER, e.g. {"Software", "21"}; the empty list is that root.
 namespace kestrune {
@@ -21,29 +20,25 @@ struct NamedText {
 
 namespace key_storage {
 
-// A key's own values as they were when read: a string value holds a QString,
-// anything else (a list, a typed value in a hand-edited file) another type.
+// A key's own values as read: a string as a QString, anything else (a list, a
+// typed value put in by hand) as another type.
 struct KeySnapshot {
     bool exists = false;
     QVariantMap values;
 };
 
-// Reads the key now; nullopt when it cannot be read, which is logged and is
-// never taken for a missing key.
+// Reads the key now; nullopt (logged) when it cannot be read.
 std::optional<KeySnapshot> ReadKey(const QStringList& keyPath);
 
-// Whether the key could be created now. The INI file cannot hold an empty key,
-// so the key itself appears with its first written value.
-bool CanCreateKey(const QStringList& keyPath);
-
-// Writes string values into the key, creating it if needed. Every value lands
-// or none does, and they are on disk before it returns true.
+// Writes string values into the key, creating it if needed; the caller holds
+// the UpdateLock. Every value lands or none does, on disk before it returns.
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values);
 
-// Where the key's values are kept: the INI file's path, or the registry key's.
-QString Location(const QStringList& keyPath);
+// Where the settings key's values are kept: the INI file's path, or the
+// registry key's.
+QString Location();
 
-// The inter-process lock that writers hold (SystemLock): a lock file's path
+// The inter-process lock that writers hold (UpdateLock): a lock file's path
 // on Linux and macOS, a mutex's name on Windows.
 QString LockName();
 

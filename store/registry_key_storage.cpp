@@ -5,33 +5,28 @@
 #include <QMap>
 #include <string>
 
+#include "store/errors.h"
 #include "store/key_storage.h"
-#include "store/store_log.h"
-#include "store/update_lock.h"
+#include "store/stored_values.h"
 
 // On Windows the key is the real registry key below HKEY_CURRENT_USER, used
 // through the registry's own functions: a string is a REG_SZ value holding the
-// text itself. (QSettings would store a text that begins with '@' with a second
-// '@', and read a REG_SZ text such as "@ByteArray(x)" as another type.) A value
-// of any other type reads as its raw bytes, which the store refuses as not a
-// string. A key whose values cannot all be read is an error, never a key with
-// fewer values. The registry has no transaction over several values, so a
-// write that fails part-way puts back the values it had changed.
+// text itself (QSettings would add an '@' to a text beginning with one). A
+// value of any other type reads as its raw bytes, which the store refuses as
+// not a string. A key whose values cannot all be read is an error, never a key
+// with fewer values. A write that fails part-way puts back what it changed.
 
 namespace kestrune::key_storage {
 namespace {
 
 std::wstring KeyName(const QStringList& keyPath) { return keyPath.join(u'\\').toStdWString(); }
 
-class OpenedKey {
-public:
-    OpenedKey() = default;
-    OpenedKey(const OpenedKey&) = delete;
-    OpenedKey& operator=(const OpenedKey&) = delete;
+// A key handle, closed when it goes.
+struct OpenedKey {
+    HKEY handle = nullptr;
     ~OpenedKey() {
         if (handle != nullptr) RegCloseKey(handle);
     }
-    HKEY handle = nullptr;
 };
 
 LSTATUS Create(const QStringList& keyPath, OpenedKey& key) {
@@ -106,23 +101,13 @@ std::optional<KeySnapshot> ReadKey(const QStringList& keyPath) {
     }
     KeySnapshot snapshot{true, {}};
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (value->type == REG_SZ) {
-            snapshot.values.insert(value.key(), TextOf(value->bytes));
-        } else {
-            snapshot.values.insert(value.key(), value->bytes);
-        }
+        snapshot.values.insert(value.key(), value->type == REG_SZ ? QVariant(TextOf(value->bytes))
+                                                                  : QVariant(value->bytes));
     }
     return snapshot;
 }
 
-bool CanCreateKey(const QStringList& keyPath) {
-    OpenedKey key;
-    return Create(keyPath, key) == ERROR_SUCCESS;
-}
-
 bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
-    const UpdateLock lock;
-    if (!lock.held()) return false;
     OpenedKey key;
     QMap<QString, RawValue> before;  // put back if a value is refused
     LSTATUS status = Create(keyPath, key);
@@ -139,19 +124,15 @@ bool WriteKey(const QStringList& keyPath, const QList<NamedText>& values) {
     if (status == ERROR_SUCCESS) return true;
     LogFailure("written", keyPath, status);
     for (const NamedText& value : values) {
-        if (before.contains(value.name)) {
-            SetValue(key.handle, value.name, before.value(value.name));
-        } else {
-            RegDeleteValueW(key.handle, value.name.toStdWString().c_str());
-        }
+        before.contains(value.name)
+            ? SetValue(key.handle, value.name, before.value(value.name))
+            : RegDeleteValueW(key.handle, value.name.toStdWString().c_str());
     }
     RegFlushKey(key.handle);
     return false;
 }
 
-QString Location(const QStringList& keyPath) {
-    return (QStringList(QStringLiteral("HKEY_CURRENT_USER")) + keyPath).join(u'\\');
-}
+QString Location() { return QStringLiteral("HKEY_CURRENT_USER\\") + kSettingsKeyPath; }
 
 // In the global namespace, one per user across logon sessions, as the key is.
 QString LockName() {

@@ -16,11 +16,11 @@ int InsertionPlace(const SettingsStore& store, std::int32_t score) {
 
 }  // namespace
 
-void RecordScore(std::int32_t score, const QString& playerName) {
+std::optional<int> RecordScore(std::int32_t score, const QString& playerName) {
     SettingsStore store;
     store.LockForUpdate();
     store.OpenKey(kSettingsKeyPath, false);
-    if (score < TextToInt(store.ReadString(ScoreValueName(kScorePlaces)))) return;
+    if (score < TextToInt(store.ReadString(ScoreValueName(kScorePlaces)))) return std::nullopt;
 
     const int newPlace = InsertionPlace(store, score);
     QList<NamedText> changes;
@@ -31,6 +31,7 @@ void RecordScore(std::int32_t score, const QString& playerName) {
     changes.append({ScoreValueName(newPlace), IntToText(score)});
     changes.append({NameValueName(newPlace), playerName});
     store.WriteStrings(changes);
+    return newPlace;
 }
 
 std::optional<ScoreRows> ReadScoreRows() {

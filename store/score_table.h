@@ -23,8 +23,9 @@ using ScoreRows = std::array<ScoreRow, kScorePlaces>;
 // under the inter-process lock, so two copies of the game finishing at once
 // both land. The moved places and the new one are written together or not at
 // all. Throws ConversionError for a stored score that is not a number (before
-// anything is written) and StoreError for a failed read or write.
-void RecordScore(std::int32_t score, const QString& playerName);
+// anything is written) and StoreError for a failed read or write. Returns the
+// place the score took, 1 to 6, or nullopt when it was too low for the table.
+std::optional<int> RecordScore(std::int32_t score, const QString& playerName);
 
 // The six places for display, best first; nullopt when the key does not open.
 std::optional<ScoreRows> ReadScoreRows();

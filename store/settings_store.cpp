@@ -1,25 +1,21 @@
 #include "store/settings_store.h"
 
 #include "store/errors.h"
-#include "store/store_log.h"
 #include "store/stored_values.h"
 
 namespace kestrune {
 
-QString SettingsLocation() {
-    return key_storage::Location(QString(kSettingsKeyPath).split(u'\\', Qt::SkipEmptyParts));
-}
+QString SettingsLocation() { return key_storage::Location(); }
 
 bool SettingsStore::OpenKey(const QString& path, bool canCreate) {
     if (path.contains(u'/')) return false;
     QStringList keyPath = path.startsWith(u'\\') || !openKey_ ? QStringList() : *openKey_;
     keyPath += path.split(u'\\', Qt::SkipEmptyParts);
 
-    // A key that cannot be read is not created either: that would put default
-    // values over the ones it holds.
+    // A key that cannot be read does not open to be created either: that would
+    // put default values over the ones it holds.
     std::optional<key_storage::KeySnapshot> snapshot = key_storage::ReadKey(keyPath);
-    if (!snapshot) return false;
-    if (!snapshot->exists && !(canCreate && key_storage::CanCreateKey(keyPath))) return false;
+    if (!snapshot || (!snapshot->exists && !canCreate)) return false;
     openKey_ = std::move(keyPath);
     values_ = std::move(snapshot->values);
     return true;
@@ -50,9 +46,11 @@ void SettingsStore::WriteStrings(const QList<NamedText>& values) {
                   qPrintable(values.first().name));
         throw StoreError::WriteFailed(values.first().name);
     }
-    // Why the lock was not had was logged when it was taken.
-    const bool lockLost = updateLock_ && !updateLock_->held();
-    if (lockLost || !key_storage::WriteKey(*openKey_, values)) {
+    // A write holds the lock, or the one taken for an update. Why it was not
+    // had was logged when it was taken.
+    std::optional<UpdateLock> writeLock;
+    const UpdateLock& lock = updateLock_ ? *updateLock_ : writeLock.emplace();
+    if (!lock.held() || !key_storage::WriteKey(*openKey_, values)) {
         throw StoreError::WriteFailed(values.first().name);
     }
     for (const NamedText& value : values) values_.insert(value.name, value.text);

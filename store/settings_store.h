@@ -30,9 +30,10 @@ public:
 
     // Opens a key, separated by backslashes. A path without a leading backslash
     // is relative to the key this store has open, if any, else to the root
-    // (HKEY_CURRENT_USER). A key that cannot be read fails to open, also with
-    // canCreate. On failure the open key stays open and the result is false;
-    // it never throws. Names containing '/' are refused.
+    // (HKEY_CURRENT_USER). With canCreate a missing key opens empty, and the
+    // first write creates it; a key that cannot be read never opens. On failure
+    // the open key stays open and the result is false; it never throws. Names
+    // containing '/' are refused.
     bool OpenKey(const QString& path, bool canCreate);
     void CloseKey();
 

@@ -1,24 +1,22 @@
 #pragma once
 
+#include <QString>
 #include <chrono>
+#include <cstdint>
 
 namespace kestrune {
 
-// Keeps other copies of the game from writing the settings while it is held.
-// Every write holds one; a read-modify-write holds one around the read and the
-// write. Taking it again inside the same process only counts (the program has
-// one thread), so a write can nest inside a longer update; the first holder
-// takes the lock and the last one lets it go.
-//
-// The lock is the operating system's (SystemLock, named by
-// key_storage::LockName), which ends with its holder: a copy of the game killed
-// while holding it, or before it got that far, leaves nothing that holds up the
-// next writer. A lock file is created when missing and never deleted, as a
-// writer that still had a deleted file open would lock a file the others no
-// longer see; its contents are never looked at. Another holder keeps the lock
-// for milliseconds, so this waits for it, but only for longestWait, so that a
-// hung copy does not hang this one too; then held() is false, as it is when the
-// lock cannot be opened, and the write fails. The log (store_log.h) says which.
+// Keeps other copies of the game from writing the settings while it is held:
+// every write holds one, a read-modify-write one around the read and the
+// write. Taking it again in the same process only counts (the program has one
+// thread): the first holder takes the lock and the last one lets it go. It is
+// the operating system's own lock, which ends with its holder however that
+// dies: flock on a lock file on Linux and macOS (update_lock_posix.cpp), a
+// named mutex on Windows (update_lock_windows.cpp), named by
+// key_storage::LockName. Another copy holds it for milliseconds, so this
+// waits, but only for longestWait, so that a hung copy does not hang this one
+// too; then held() is false, as it is when the lock cannot be opened, and the
+// write fails. The log says which.
 class UpdateLock {
 public:
     // Long enough for any write of the settings, short enough to bear.
@@ -32,6 +30,19 @@ public:
     bool held() const { return held_; }
 
 private:
+    enum class Attempt { kTaken, kBusy, kFailed };
+    // Takes the lock for this process, waiting at most longestWait.
+    static bool Take(std::chrono::milliseconds longestWait);
+    // Per platform: Open puts the lock, made if missing, in handle_ (false if
+    // it cannot); TryLock tries once, never waiting; Close lets go of it.
+    static bool Open(const QString& name);
+    static Attempt TryLock();
+    static void Close();
+
+    // A descriptor on POSIX, a HANDLE on Windows; -1 is neither.
+    static constexpr std::intptr_t kNoHandle = -1;
+    static inline std::intptr_t handle_ = kNoHandle;
+    static inline int holders_ = 0;  // in this process
     bool held_ = false;
 };
 

@@ -369,6 +369,14 @@
     </message>
 </context>
 <context>
+    <name>SpokenTable</name>
+    <message>
+        <source>%1, %2 against %3.</source>
+        <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
+        <translation>%1: %2 zu %3.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message numerus="yes">
         <source>%n hand(s)</source>
@@ -883,6 +891,14 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>The computer is over 21.</source>
+        <translation>Der Computer hat sich überkauft.</translation>
+    </message>
+    <message>
+        <source>Over 21.</source>
+        <translation>Überkauft.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TErrBox</name>
@@ -921,6 +937,14 @@
         <source>More card</source>
         <translation>Noch eine Karte</translation>
     </message>
+    <message>
+        <source>The colour of the text.</source>
+        <translation>Die Schriftfarbe.</translation>
+    </message>
+    <message>
+        <source>The colour of the table.</source>
+        <translation>Die Tischfarbe.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TMoneyChart</name>
@@ -936,12 +960,41 @@
         <source>Player</source>
         <translation>Spieler</translation>
     </message>
+    <message>
+        <source>Enter your name and your bet.</source>
+        <translation>Gib deinen Namen und deinen Einsatz ein.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TRecordsBox</name>
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>%1 is not enough for the table.</source>
+        <translation>Mit %1 kommst du nicht in die Bestenliste.</translation>
+    </message>
+    <message>
+        <source>Your %1 takes place %2.</source>
+        <translation>Mit %1 erreichst du Platz %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRubBox</name>
+    <message>
+        <source>%1 of %2, in use</source>
+        <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
+        <translation>%1 von %2, gewählt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>

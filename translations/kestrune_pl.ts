@@ -371,6 +371,14 @@
     </message>
 </context>
 <context>
+    <name>SpokenTable</name>
+    <message>
+        <source>%1, %2 against %3.</source>
+        <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
+        <translation>%1: %2 do %3.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsTexts</name>
     <message numerus="yes">
         <source>%n hand(s)</source>
@@ -893,6 +901,14 @@
         <source>, </source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>The computer is over 21.</source>
+        <translation>Komputer ma furę.</translation>
+    </message>
+    <message>
+        <source>Over 21.</source>
+        <translation>Fura.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TErrBox</name>
@@ -931,6 +947,14 @@
         <source>More card</source>
         <translation>Dobierz kartę</translation>
     </message>
+    <message>
+        <source>The colour of the text.</source>
+        <translation>Kolor tekstu.</translation>
+    </message>
+    <message>
+        <source>The colour of the table.</source>
+        <translation>Kolor stołu.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TMoneyChart</name>
@@ -946,12 +970,41 @@
         <source>Player</source>
         <translation>Gracz</translation>
     </message>
+    <message>
+        <source>Enter your name and your bet.</source>
+        <translation>Wpisz imię i stawkę.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TRecordsBox</name>
     <message>
         <source>Player</source>
         <translation>Gracz</translation>
+    </message>
+    <message>
+        <source>%1 is not enough for the table.</source>
+        <translation>Z %1 nie trafisz na listę najlepszych wyników.</translation>
+    </message>
+    <message>
+        <source>Your %1 takes place %2.</source>
+        <translation>Z %1 zajmujesz miejsce %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRubBox</name>
+    <message>
+        <source>%1 of %2, in use</source>
+        <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
+        <translation>%1 z %2, w użyciu</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
     </message>
 </context>
 <context>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>aqua and teal streaks of light</source>
-        <translation>бирюзовые и сине-зелёные лучи света</translation>
+        <translation>бирюзовые и сине-зелёные полосы света</translation>
     </message>
     <message>
         <source>red sand dune under a blue sky with a moon</source>
@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>blue sky with white clouds</source>
-        <translation>синее небо с белыми облаками</translation>
+        <translation>голубое небо с белыми облаками</translation>
     </message>
     <message>
         <source>green toy frog on orange</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>magenta glow with pink lights</source>
-        <translation>пурпурное сияние с розовыми огнями</translation>
+        <translation>пурпурное сияние с розовыми огоньками</translation>
     </message>
     <message>
         <source>mosaic of light-blue squares</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>red swirl on white</source>
-        <translation>красный вихрь на белом фоне</translation>
+        <translation>красная спираль на белом фоне</translation>
     </message>
     <message>
         <source>striped fish in blue water</source>
@@ -271,7 +271,7 @@
     <name>ErrorBox</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>«%1» не является целым числом</translation>
+        <translation>«%1» — не целое число</translation>
     </message>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Ход: %3, %4</translation>
+        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Совет: %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
@@ -368,6 +368,14 @@
             <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
             <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>SpokenTable</name>
+    <message>
+        <source>%1, %2 against %3.</source>
+        <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
+        <translation>%1: %2 против %3.</translation>
     </message>
 </context>
 <context>
@@ -483,7 +491,7 @@
     </message>
     <message>
         <source>© 2026 Kestrune developers</source>
-        <translation>© 2026 авторы Kestrune</translation>
+        <translation>© 2026 Авторы Kestrune</translation>
     </message>
     <message>
         <source>OK</source>
@@ -716,11 +724,11 @@
     </message>
     <message>
         <source>Each player is given 2 cards. His aim is to scrore 21 point. Player can get one or more cards. </source>
-        <translation>Каждому игроку сдаются две карты. Цель игры — набрать 21 очко. Можно взять ещё карту</translation>
+        <translation>Каждому игроку сдают две карты. Цель игры — набрать 21 очко. Можно добрать одну или</translation>
     </message>
     <message>
         <source>If he scores more than 21 point than he lose. If he has less than computer (but the computer</source>
-        <translation>или несколько. Набравший больше 21 очка проигрывает. Проигрывает и тот, у кого меньше</translation>
+        <translation>несколько карт. Набравший больше 21 очка проигрывает. Проигрывает и тот, у кого меньше</translation>
     </message>
     <message>
         <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
@@ -875,7 +883,7 @@
     <message>
         <source>Cards: %1.</source>
         <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
-        <translation>Карты: %1.</translation>
+        <translation>На руках: %1.</translation>
     </message>
     <message>
         <source>, </source>
@@ -888,10 +896,18 @@
     <message numerus="yes">
         <source>Points: %n.</source>
         <translation>
-            <numerusform>Очки: %n.</numerusform>
-            <numerusform>Очки: %n.</numerusform>
-            <numerusform>Очки: %n.</numerusform>
+            <numerusform>Очков: %n.</numerusform>
+            <numerusform>Очков: %n.</numerusform>
+            <numerusform>Очков: %n.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer is over 21.</source>
+        <translation>У компьютера перебор.</translation>
+    </message>
+    <message>
+        <source>Over 21.</source>
+        <translation>Перебор.</translation>
     </message>
 </context>
 <context>
@@ -931,6 +947,14 @@
         <source>More card</source>
         <translation>Ещё карту</translation>
     </message>
+    <message>
+        <source>The colour of the text.</source>
+        <translation>Цвет текста.</translation>
+    </message>
+    <message>
+        <source>The colour of the table.</source>
+        <translation>Цвет стола.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TMoneyChart</name>
@@ -946,12 +970,41 @@
         <source>Player</source>
         <translation>Игрок</translation>
     </message>
+    <message>
+        <source>Enter your name and your bet.</source>
+        <translation>Введите имя и ставку.</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TRecordsBox</name>
     <message>
         <source>Player</source>
         <translation>Игрок</translation>
+    </message>
+    <message>
+        <source>%1 is not enough for the table.</source>
+        <translation>С %1 в таблицу рекордов не попасть.</translation>
+    </message>
+    <message>
+        <source>Your %1 takes place %2.</source>
+        <translation>Ваши %1 занимают место %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
+        <translation>%1: %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TRubBox</name>
+    <message>
+        <source>%1 of %2, in use</source>
+        <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
+        <translation>%1 из %2, используется</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 из %2</translation>
     </message>
 </context>
 <context>

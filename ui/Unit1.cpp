@@ -21,7 +21,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/access_keys.h"
-#include "ui/announcer.h"
+#include "ui/access/news_channel.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
 #include "ui/fixed_size.h"
@@ -90,6 +90,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     // would have the menu bar measure its items before the window shows.
     setFont(StandardFont());
     SetUpControls(*this, [this] { ui_->setupUi(this); });
+    news_ = new NewsChannel(*this, Table(), [this] { return Spoken(); });
     // A menu is a window of its own and takes the desktop's font, not the
     // window's: draw the menus in the menu bar's face.
     for (QMenu* menu : ui_->MainMenu1->findChildren<QMenu*>())
@@ -111,7 +112,6 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     ui_->Button2->setStyle(buttonStyle);
     ui_->IaboutQt->setText(AboutQtCaption());
     AssignAccessKeys(ui_->MainMenu1->actions());
-    announcer_ = new Announcer(this);
     history_.SetNotify(
         [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
     game_.SetObserver(&recorder_);
@@ -164,7 +164,7 @@ TCardTable& TForm1::Table() const { return *ui_->centralwidget; }
 
 void TForm1::RedrawDeck() {
     ui_->centralwidget->repaint();
-    ui_->centralwidget->GameChanged();
+    news_->Queue();
 }
 
 void TForm1::Refresh() {
@@ -207,40 +207,16 @@ void TForm1::ShowItems() {
     ShowOddsLine();
 }
 
-void TForm1::QueueNews() {
-    if (!QAccessible::isActive() || newsQueued_) return;
-    newsQueued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            newsQueued_ = false;
-            TellNews();
-        },
-        Qt::QueuedConnection);
-}
-
-void TForm1::TellNews() {
-    // Under a dialog the news waits: the screen reader first tells the dialog
-    // closing and the focus coming back, and would cut the news short.
-    if (!isActiveWindow()) return;
-    const SpokenTable now = Spoken();
-    announcer_->Say(now.NewsSince(told_));
-    told_ = now;
-    const QString whole = now.Whole();
-    ui_->Button1->setAccessibleDescription(whole);
-    ui_->Button2->setAccessibleDescription(whole);
-}
-
 SpokenTable TForm1::Spoken() const {
-    return SpokenTable::Of(Table().Words(), ui_->Label1->text(), ui_->Label4->text(),
-                           ui_->Label3->text(), ui_->Label8->text(), ui_->Label9->text());
+    return SpokenTable::Of(Table().Words(), ui_->Label1->text(), ui_->Label2->text(),
+                           ui_->Label7->text(), ui_->Label4->text(), ui_->Label3->text(),
+                           ui_->Label8->text(), ui_->Label9->text());
 }
 
 void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
-    ui_->centralwidget->GameChanged();
-    QueueNews();
+    news_->Queue();
 }
 
 void TForm1::FitLabels() {
@@ -251,11 +227,6 @@ void TForm1::FitLabels() {
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
     // "Computer:" ends next to the computer's points in every language.
     WidenLeftToText(*ui_->Label6);
-}
-
-void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) QueueNews();
-    QMainWindow::changeEvent(event);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -365,9 +336,10 @@ void TForm1::IpriceClick() { AskBet(); }
 void TForm1::IStopClick() {
     RunCommand(this, [this] {
         const GameState& state = game_.State();
-        RecordScore(state.score, QString::fromStdString(state.playerName));
+        const std::optional<int> place =
+            RecordScore(state.score, QString::fromStdString(state.playerName));
         recorder_.FinishGame();
-        dialogs_.RecordsBox->exec();
+        dialogs_.RecordsBox->ExecAfterGame(state.score, place);
         AskNameAndBet();
         if (!terminateRequested_) game_.NewGame();
     });
@@ -376,8 +348,11 @@ void TForm1::IStopClick() {
 
 void TForm1::N4Click() { dialogs_.RubBox->exec(); }
 
-bool TForm1::PickColor(QColor& picked) {
+bool TForm1::PickColor(QColor& picked, const QString& what) {
     if (!ColorDialog1) ColorDialog1 = new QColorDialog(this);
+    // The dialog's title is Qt's, the same for both commands: a screen reader
+    // hears which colour it sets.
+    ColorDialog1->setAccessibleDescription(what);
     ColorDialog1->setCurrentColor(lastPickedColor_);
     if (ColorDialog1->exec() != QDialog::Accepted) return false;
     picked = lastPickedColor_ = ColorDialog1->selectedColor();
@@ -386,7 +361,7 @@ bool TForm1::PickColor(QColor& picked) {
 
 void TForm1::fntClick() {
     QColor picked;
-    if (!PickColor(picked)) return;
+    if (!PickColor(picked, tr("The colour of the text."))) return;
     RunCommand(this, [&] {
         SetTextColor(picked);
         WriteSetting(QString::fromLatin1(kTextValue), ColorToText(ColorToStored(picked)));
@@ -395,7 +370,7 @@ void TForm1::fntClick() {
 
 void TForm1::fonClick() {
     QColor picked;
-    if (!PickColor(picked)) return;
+    if (!PickColor(picked, tr("The colour of the table."))) return;
     RunCommand(this, [&] {
         SetTableColor(picked);
         WriteSetting(QString::fromLatin1(kBackgroundValue), ColorToText(ColorToStored(picked)));

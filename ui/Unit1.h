@@ -11,7 +11,6 @@
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
 #include "ui/on_first_use.h"
-#include "ui/table_news.h"
 
 class QColorDialog;
 class QLabel;
@@ -31,7 +30,8 @@ class TRecordsBox;
 class TRubBox;
 class TStatisticsBox;
 class TCardTable;
-class Announcer;
+class NewsChannel;
+struct SpokenTable;
 class TForm1;
 
 // The main window's dialogs. Each is built hidden, owned by the window, the
@@ -97,7 +97,6 @@ public:
     void IaboutQtClick();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -123,11 +122,7 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
-    // A screen reader hears what changed once the command has run and this
-    // window is active again; the buttons carry the whole window, for its
-    // "where am I".
-    void QueueNews();
-    void TellNews();
+    // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
     // "Computer:" when its translation needs more room.
@@ -136,8 +131,9 @@ private:
     void MatchScreenDensity();
     void SetTableColor(const QColor& color);
     void SetTextColor(const QColor& color);
-    // Runs the shared colour dialog; returns false when the player cancels.
-    bool PickColor(QColor& picked);
+    // Runs the shared colour dialog, which a screen reader names by `what` it
+    // sets; returns false when the player cancels.
+    bool PickColor(QColor& picked, const QString& what);
     void AskNameAndBet();
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -149,9 +145,7 @@ private:
     CardImages images_;
     Dialogs dialogs_;
     QColorDialog* ColorDialog1 = nullptr;  // made on first use
-    Announcer* announcer_ = nullptr;
-    SpokenTable told_;         // the window as a screen reader was last told it
-    bool newsQueued_ = false;  // a TellNews is queued
+    NewsChannel* news_ = nullptr;  // owned by this window
     QColor lastPickedColor_ = Qt::black;
     bool oddsShown_ = false;  // the advisor's line, from the Show odds command
     bool terminateRequested_ = false;

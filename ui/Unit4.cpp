@@ -16,6 +16,8 @@ TNameBox::TNameBox(QWidget* parent)
         SetUpBetBox(*ui_->ComboBox1);
     });
     SetDefaultButton(ui_->BitBtn1, mrOk);
+    // The focus starts on OK: a screen reader hears what the dialog asks.
+    setAccessibleDescription(tr("Enter your name and your bet."));
 }
 
 TNameBox::~TNameBox() = default;

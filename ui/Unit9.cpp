@@ -6,7 +6,7 @@
 #include "store/conversions.h"
 #include "store/settings_loader.h"
 #include "store/stored_values.h"
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 #include "ui/cards/card_art.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
@@ -60,9 +60,25 @@ void TRubBox::showEvent(QShowEvent* event) {
     TDialog::showEvent(event);
     // A back that is not among the twelve checks nothing, so a button checked
     // at an earlier showing stays checked.
+    // The focus starts on the back in use, as the arrow keys go from the
+    // checked button of a group.
     const std::int32_t current = game_.State().backIndex;
     for (std::size_t k = 0; k < kBackIndices.size(); ++k) {
-        if (kBackIndices[k] == current) radioButtons_[k]->setChecked(true);
+        if (kBackIndices[k] != current) continue;
+        radioButtons_[k]->setChecked(true);
+        radioButtons_[k]->setFocus();
+    }
+    DescribeButtons();
+}
+
+void TRubBox::DescribeButtons() {
+    const std::int32_t current = game_.State().backIndex;
+    const int count = static_cast<int>(kBackIndices.size());
+    for (int k = 0; k < count; ++k) {
+        //: A card back's place among the twelve in the chooser, e.g. "3 of 12"
+        radioButtons_[k]->setAccessibleDescription(
+            kBackIndices[k] == current ? tr("%1 of %2, in use").arg(k + 1).arg(count)
+                                       : tr("%1 of %2").arg(k + 1).arg(count));
     }
 }
 
@@ -78,6 +94,7 @@ void TRubBox::ApplyBack() {
             break;
         }
     }
+    DescribeButtons();
     try {
         WriteSetting(QString::fromLatin1(kBackValue), IntToText(game_.State().backIndex));
     } catch (...) {

@@ -39,6 +39,9 @@ private:
     // OK and Apply: the checked back becomes the game's, is stored as "back"
     // and the pack on the table is redrawn, also when storing it fails.
     void ApplyBack();
+    // A screen reader hears each button's place among the twelve and which
+    // back the game uses: "2 of 12, in use".
+    void DescribeButtons();
     void BitBtn1Click();
     void Button1Click();
 

@@ -4,10 +4,10 @@
 #include <QPainter>
 
 #include "game/game_state.h"
-#include "ui/bevel_accessible.h"
+#include "ui/access/bevel_accessible.h"
 #include "ui/cards/card_images.h"
-#include "ui/table_accessible.h"
-#include "ui/table_words.h"
+#include "ui/access/table_accessible.h"
+#include "ui/access/table_words.h"
 
 namespace kestrune {
 
@@ -24,12 +24,18 @@ constexpr QPoint kDeckPlaces[] = {{600, 150}, {603, 147}, {606, 144}};
 // The free band between the second row of slots and the buttons.
 constexpr QRect kOddsBand(20, 368, 728, 28);
 
+QAccessibleInterface* CreateTableAccessible(const QString& /*className*/, QObject* object) {
+    if (auto* table = qobject_cast<TCardTable*>(object))
+        return new TableAccessible(table, [table] { return table->Words(); });
+    return nullptr;
+}
+
 }  // namespace
 
 TCardTable::TCardTable(QWidget* parent) : QWidget(parent) {
     // Qt asks the factory only once an assistive tool listens.
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&TableAccessible::Create);
+        QAccessible::installFactory(&CreateTableAccessible);
         QAccessible::installFactory(&CreateBevelAccessible);
         return true;
     }();
@@ -42,8 +48,6 @@ void TCardTable::ShowGame(const GameState& state, const DisplayItems& items,
     items_ = &items;
     images_ = &images;
 }
-
-void TCardTable::GameChanged() { TableAccessible::Announce(*this); }
 
 TableWords TCardTable::Words() const {
     if (state_ == nullptr || items_ == nullptr) return {};  // nothing drawn yet

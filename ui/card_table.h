@@ -26,8 +26,6 @@ public:
 
     // What the table draws; all three belong to the main window and outlive it.
     void ShowGame(const GameState& state, const DisplayItems& items, const CardImages& images);
-    // The game changed what the table shows: tells a screen reader.
-    void GameChanged();
     // What the table shows, in words.
     TableWords Words() const;
 

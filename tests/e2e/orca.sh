@@ -3,9 +3,13 @@
 # Orca screen reader and the keyboard alone. Orca runs with a debug log, which
 # holds every text it sends to speech ("SPEECH OUTPUT: '...'"); speech goes
 # through speech-dispatcher and espeak-ng to ALSA's null device. The test plays
-# a known deal and waits for each text to be spoken: the cards of both hands
-# by name, the points, the result, the money and bet, the odds line, the whole
-# table on "where am I", and the play-again question.
+# a known deal and waits for each text to be spoken: what the name dialog
+# asks, the cards of both hands by name, the points, the result with both
+# totals, the money and bet, the whole table on its key, the play-again
+# question, the new game's bet, and the high scores with where the money
+# landed. Each fact is said once: no step says a card or the points twice, and
+# one hand (the deal, More card, Tab, Stop) costs at most 60 spoken words, and
+# at most 20 more for each odds line when the game shows them (a second run).
 # Skips (status 77) only when the buses cannot start.
 # Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru|pl
 program=$1
@@ -75,79 +79,163 @@ spoken_match() { spoken_since_mark | grep -qE -- "$1"; }
 # Waits until Orca has spoken the text (a fixed string) since the last mark.
 await_spoken() { await "Orca saying \"$1\"" 60 spoken "$1"; }
 await_spoken_match() { await "Orca saying something like /$1/" 60 spoken_match "$1"; }
+# The texts spoken in the log's lines from $1 up to (not with) $2, Orca's echo
+# of the keys left out (it ends in a blank: 'space ', 'tab ').
+spoken_between() { sed -n "$1,$(($2 - 1))p" "$orca_log" | spoken_texts | grep -v ' $' || true; }
+log_end() { echo $(($(wc -l <"$orca_log") + 1)); }
+
+# Each fact once: what one key press brought says no card twice and the
+# points once at most. Checked when the next key is pressed, so that anything
+# said late is in it too.
+check_step_said_each_fact_once() {
+    local texts repeated
+    texts=$(spoken_between "$spoken_from" "$(log_end)")
+    repeated=$(grep -oE "$card_name_pattern" <<<"$texts" | sort | uniq -d || true)
+    [[ -z $repeated ]] || fail "one key press said a card twice ($repeated):"$'\n'"$texts"
+    (($(grep -oF -- "$points" <<<"$texts" | wc -l || true) <= 1)) ||
+        fail "one key press said the points twice:"$'\n'"$texts"
+}
 # Starts looking at what is spoken from now on, then presses the keys.
 press() {
-    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    check_step_said_each_fact_once
+    spoken_from=$(log_end)
     xdotool key "$@"
 }
 type_text() {
-    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    spoken_from=$(log_end)
     xdotool type --delay 15 "$1"
 }
 
 # Game, Statistics: the window opens with its gist, the hands played and the
-# share of decisions that were the best move, then Enter closes it. The one
-# hand settled so far: More card on 7 and Stop on 18, both the best move.
+# share of decisions that were the best move, then Enter closes it. The two
+# hands settled so far: More card on 7 and Stop on 18 in each, all best moves.
+is_statistics_box() { [[ $win_width == 760 && $win_popup == no ]]; }
 hear_statistics() {
     step "Game, Statistics: Orca reads the hands played and the share of best moves"
     # The menu by its access keys, as x_session.sh presses them: Alt held
     # while the window takes the keyboard, so that the letter is not read
     # ahead of the Alt press.
-    await_main_window
-    spoken_from=$(($(wc -l <"$orca_log") + 1))
+    check_step_said_each_fact_once
+    spoken_from=$(log_end)
     choose_menu_item "$game_key" "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
     press Return
-    await_spoken "$more_card"
+    await "the Statistics window closing" 30 no_window is_statistics_box
 }
 
 # The texts of the game in this language. Orca speaks the same language.
 case $language in
 en)
+    asks="Enter your name and your bet."
     your_hand="Your hand." computers_hand="Computer's hand." points="Points:"
-    cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE."
+    cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE," against="against"
     dollars='\$'  # 100$
-    odds_pattern='Stop: [0-9.]+% to win · Card: [0-9.]+% over 21 · Best: [a-z ]+, [0-9.]+%\.'
+    odds_pattern='Stop: [0-9.]+% to win; Card: [0-9.]+% over 21; Best: [a-z ]+, [0-9.]+%\.'
     settled_odds_pattern='Stopping at 18 wins [0-9.]+% of hands\.'
+    card_name_pattern='(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of (clubs|diamonds|hearts|spades)'
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
     nine_hearts="nine of hearts"
-    more_card="More card" stop="Stop" bet_box="Bet"
-    statistics_summary='You have played 1 hand\. 100\.0% of your decisions were the best move\.'
+    stop="Stop" bet_box="Bet" player="Player" high_scores="High scores."
+    not_enough="is not enough for the table."
+    statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
     ;;
 ru)
-    your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очки:"
-    cards="Карты:" score="Счёт:" bet="Ставка:" lose="Вы проиграли."
+    asks="Введите имя и ставку."
+    your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очков:"
+    cards="На руках:" score="Счёт:" bet="Ставка:" lose="Вы проиграли:" against="против"
     # Russian sets a no-break space before "%" and "$": "72,0 %", "100 $".
     space="("$'\xc2\xa0'"| )"  # the log may carry it as it is or as a plain space
     dollars="$space\\\$"
-    odds_pattern="Стоп: выигрыш [0-9,]+$space% · Ещё: перебор [0-9,]+$space% · Ход: [^,]+, [0-9,]+$space%\\."
+    odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё: перебор [0-9,]+$space%; Совет: [^,]+, [0-9,]+$space%\\."
     settled_odds_pattern="Остановившись на 18, вы выигрываете [0-9,]+$space% раздач\\."
+    card_name_pattern='(туз|двойка|тройка|четвёрка|пятёрка|шестёрка|семёрка|восьмёрка|девятка|десятка|валет|дама|король) (треф|бубен|червей|пик)'
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
-    more_card="Ещё карту" stop="Стоп" bet_box="Ставка"
-    statistics_summary="Вы сыграли 1 раздачу\\. Лучшим ходом было 100,0$space% ваших решений\\."
+    stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
+    statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
     ;;
 pl)
+    asks="Wpisz imię i stawkę."
     your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
-    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz."
+    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz:" against="do"
     # Polish sets a no-break space before "$" ("100 $"), none before "%".
     space="("$'\xc2\xa0'"| )"
     dollars="$space\\\$"
-    odds_pattern="Pas: wygrana [0-9,]+% · Karta: fura [0-9,]+% · Rada: [^,]+, [0-9,]+%\\."
+    odds_pattern="Pas: wygrana [0-9,]+%; Karta: fura [0-9,]+%; Rada: [^,]+, [0-9,]+%\\."
     settled_odds_pattern="Pas przy 18 punktach wygrywa [0-9,]+% rozdań\\."
+    card_name_pattern='(as|dwójka|trójka|czwórka|piątka|szóstka|siódemka|ósemka|dziewiątka|dziesiątka|walet|dama|król) (trefl|karo|kier|pik)'
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
-    more_card="Dobierz kartę" stop="Pas" bet_box="Stawka"
-    statistics_summary="Rozegrano 1 rozdanie\\. 100,0% twoich decyzji to najlepszy ruch\\."
+    stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
+    statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji to najlepszy ruch\\."
     ;;
 esac
+# Where the money landed: too little for the table, said before the places.
+not_enough_pattern() {
+    case $language in
+    en) echo "$1$dollars $not_enough" ;;
+    ru) echo "С $1$dollars в таблицу рекордов не попасть\\." ;;
+    pl) echo "Z $1$dollars nie trafisz na listę najlepszych wyników\\." ;;
+    esac
+}
 
 # At this second every game deals the same first hand (see keyboard.sh): the
 # five and the two of diamonds (7); More card brings the ace of spades (18);
 # the computer has the nine of hearts and the ace of spades (20): lost, and
-# with it the whole bet of 100$.
+# with it the whole bet.
 deal_second="2026-01-01 12:00:02"
+
+# The name dialog says what it asks, with the focus on OK; Tab twice to the
+# bet box, a bet of 100, and Enter starts the hand.
+answer_name_dialog_by_ear() {
+    start_program
+    await_spoken "$asks"
+    await_spoken_match "^OK "  # OK, the name dialog's first focus
+    press Tab
+    press Tab
+    await_spoken "$bet_box"
+    type_text 100
+}
+
+# The known hand by ear, from the Enter that closes the name dialog to the
+# computer's hand after Stop; `odds` (yes or no) says whether the odds lines
+# are spoken. Leaves hand_from at the log line where the hand began.
+play_known_hand() {
+    local odds=$1 deal_odds="" drawn_odds="" settled_odds=""
+    if [[ $odds == yes ]]; then
+        deal_odds=" $odds_pattern" drawn_odds=" $odds_pattern" settled_odds=" $settled_odds_pattern"
+    fi
+    press Return
+    hand_from=$spoken_from
+    await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7. $bet 100$dollars. $score 100$dollars.$deal_odds\$"
+    press space
+    await_spoken_match "^(notification )?$ace_spades. $points 18.$drawn_odds\$"
+    press Tab
+    await_spoken_match "^$stop "
+    press space
+    await_spoken_match "$computers_hand $cards $nine_hearts, $ace_spades. $lose 18 $against 20. $score 0$dollars.$settled_odds\$"
+}
+
+# The words of the hand just played, up to the next key press: at most 60,
+# and 20 more for each odds line, itself no longer than 20 words.
+check_hand_words() {
+    local texts words odds_lines=0 odds_words=0 line line_words
+    texts=$(spoken_between "$hand_from" "$spoken_from")
+    words=$(wc -w <<<"$texts")
+    while IFS= read -r line; do
+        [[ -n $line ]] || continue
+        line_words=$(wc -w <<<"$line")
+        ((line_words <= 20)) || fail "an odds line of $line_words words: $line"
+        odds_lines=$((odds_lines + 1)) odds_words=$((odds_words + line_words))
+    done < <(grep -oE "$odds_pattern|$settled_odds_pattern" <<<"$texts" || true)
+    echo "  one hand by ear: $words words, $odds_words of them in $odds_lines odds lines:"
+    sed "s/^/    '/; s/$/'/" <<<"$texts"
+    ((words - odds_words <= 60)) || fail "one hand took $((words - odds_words)) words besides the odds"
+    if grep -qiE "(panel|frame)\.?$" <<<"$texts"; then
+        fail "a role word came with the hand:"$'\n'"$texts"
+    fi
+}
 
 start_x_server
 
@@ -160,52 +248,72 @@ start_orca
 await "Orca's log" 60 test -s "$orca_log"
 await "Orca speaking" 60 spoken_match "."  # "Screen reader on", in its language
 
-step "the name dialog: OK has the focus; Tab to the bet, 100, Enter"
-# The odds line is shown from the start, as the player left it last time.
-mkdir -p "$(dirname "$settings_file")"
-printf '[Software]\n21\\odds=1\n' >"$settings_file"
-start_program
-await_spoken_match "^OK "  # OK, the name dialog's first focus
-press Tab
-press Tab
-await_spoken "$bet_box"
-type_text 100
-press Return
+step "the name dialog says that it asks a name and a bet; OK has the focus; a bet of 100"
+answer_name_dialog_by_ear
 
-step "the first hand is spoken with its points, the bet, the money and the odds"
-await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7. $bet 100$dollars. $score 100$dollars. $odds_pattern\$"
-
-step "More card: the ace of spades and 18 points, with the new odds"
-press space
-await_spoken_match "$ace_spades. $points 18. $odds_pattern\$"
-
-step "where am I on More card: the whole table"
-press KP_Enter
-await_spoken_match "^$more_card.* $your_hand $cards $five_diamonds, $two_diamonds, $ace_spades. $points 18. $odds_pattern .* $score 100$dollars. $bet 100$dollars.\$"
-
-step "Tab to Stop, Space: the computer's hand, its points, the result and the money"
-press Tab
-await_spoken "$stop"
-press space
-await_spoken_match "$computers_hand $cards $nine_hearts, $ace_spades. $points 20. $lose $score 0$dollars. $settled_odds_pattern\$"
+step "one hand by ear with the odds off: the cards, the points, both totals, the money"
+play_known_hand no
+await_main_window
 screenshot hand-lost
 
-step "Space on New: the play-again question is read with its dialog"
+step "Space on New: the play-again question is read with its dialog; the hand took at most 60 words"
 press space
+check_hand_words
 await_spoken "Сыграем ещё?"
 
-step "Enter says yes: the Bet dialog names its box; a bet of 5 is told with the money"
+step "Enter says yes: the Bet dialog names its box; a bet of 5 is told with the money, then the new hand"
 press Return
 await_spoken_match "^$bet_box [^:]"
 type_text 5
 press Return
 await_spoken_match "$bet 5$dollars. $score 100$dollars."
 await_spoken "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+# The computer's cards of the hand before are not the player's hand.
+! spoken_match "$your_hand $cards $nine_hearts" || fail "the last hand's cards were said as the new hand"
+
+step "the whole window on its key (F2)"
+press F2
+await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7. .*$score 100$dollars. $bet 5$dollars.\$"
+
+step "the hand is lost again: 95 left"
+press space
+await_spoken_match "$ace_spades. $points 18.\$"
+press Tab
+await_spoken_match "^$stop "
+press space
+await_spoken_match "$lose 18 $against 20. $score 95$dollars.\$"
 
 hear_statistics
 
-step "Alt+F4 closes the window and ends the program with status 0"
+step "Finish game: where the money landed, then the six places read top first"
+press_menu_bar_command() {
+    check_step_said_each_fact_once
+    spoken_from=$(log_end)
+    menu_bar_command "$1"
+}
+press_menu_bar_command "$finish_game_key"
+places=""
+for place in 1 2 3 4 5 6; do places+=" $place: $player, 100$dollars."; done
+await_spoken_match "^${high_scores% } $(not_enough_pattern 95)$places dialog"
+echo "  the high scores as Orca read them:"
+spoken_since_mark | sed "s/^/    '/; s/$/'/"
+
+step "OK, then the name dialog again, Enter: a new game; Alt+F4 ends the program with status 0"
+press Return
+await_spoken "$asks"
+press Return
+await_spoken_match "$your_hand $cards "
 press alt+F4
+await_exit 30 0
+
+step "a second run with the odds shown: each odds line adds at most 20 words"
+# The odds line is shown from the start, as the player left it last time.
+sed -i -e '/^21\\odds=/d' -e 's/^\[Software\]$/&\n21\\odds=1/' "$settings_file"
+grep -qxF '21\odds=1' "$settings_file" || fail "the odds setting was not written: $(cat "$settings_file")"
+answer_name_dialog_by_ear
+play_known_hand yes
+press alt+F4
+check_hand_words
 await_exit 30 0
 echo "  what Orca said:"
 print_spoken

@@ -16,7 +16,7 @@
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/Unit9.h"
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 #include "ui/cards/card_art.h"
 
 namespace kestrune {
@@ -78,6 +78,29 @@ TEST_F(RubBoxTest, ChecksTheCurrentBack) {
     game.SetBackIndex(7);
     rubBox.show();
     EXPECT_EQ(CheckedButtons(rubBox), std::vector<QString>{"RadioButton2"});
+}
+
+// A screen reader hears where each back stands among the twelve and which one is in use,
+// and the dialog opens with the focus on the back in use; after Apply, the new one is.
+TEST_F(RubBoxTest, SaysPlaceAndBackInUse) {
+    ModalScript script;
+    script.Then("TRubBox", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.focusWidget()->objectName(), "RadioButton2");
+        const auto description = [&dialog](const char* name) {
+            return Child<QRadioButton>(dialog, name)->accessibleDescription();
+        };
+        EXPECT_EQ(description("RadioButton1"), "1 of 12");
+        EXPECT_EQ(description("RadioButton2"), "2 of 12, in use");
+        EXPECT_EQ(description("RadioButton12"), "12 of 12");
+        Click(dialog, "RadioButton3");
+        EXPECT_EQ(description("RadioButton3"), "3 of 12") << "checked is not yet in use";
+        Click(dialog, "Button1");
+        EXPECT_EQ(description("RadioButton2"), "2 of 12");
+        EXPECT_EQ(description("RadioButton3"), "3 of 12, in use");
+        Click(dialog, "BitBtn2");
+    });
+    rubBox.exec();
+    ExpectAllAnswered(script);
 }
 
 // Apply stores the checked back and redraws the pack at once; Cancel afterwards keeps it.

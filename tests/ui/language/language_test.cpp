@@ -30,7 +30,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
 #include "ui/Unit8.h"
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 #include "ui/card_table.h"
 #include "ui/error_box.h"
 
@@ -97,11 +97,11 @@ const Texts kRussian = {
     "OK",
     "Отмена",
     "Ставка должна быть от 1 до 100!",
-    "«abc» не является целым числом",
+    "«abc» — не целое число",
     "Отмена",
     "Игрок",
     "100\u00a0$",  // a no-break space before the sign, and before "%"
-    "Стоп: выигрыш 36,7\u00a0% · Ещё: перебор 0,0\u00a0% · Ход: ещё, 46,3\u00a0%",
+    "Стоп: выигрыш 36,7\u00a0% · Ещё: перебор 0,0\u00a0% · Совет: ещё, 46,3\u00a0%",
     "дама червей, король червей, туз червей",
 };
 

@@ -1,4 +1,4 @@
-#include "ui/table_words.h"
+#include "ui/access/table_words.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +35,13 @@ TEST(TableWords, SayWhatTheTableShows) {
         {WithCards({22, 13, 14, 27, 39, 52, 1, 2, 3, 4, 5}, 62, 63), false, "", "Your hand",
          "Cards: nine of diamonds, king of clubs, ace of diamonds, ace of hearts, king of hearts, "
          "king of spades, ace of clubs, two of clubs, three of clubs, four of clubs, five of "
-         "clubs. Points: 62. Pack: striped fish in blue water."},
+         "clubs. Points: 62. Over 21. Pack: striped fish in blue water."},
+        {WithCards({10, 10, 9}, 29, 55), true, "", "Computer's hand",
+         "Cards: ten of clubs, ten of clubs, nine of clubs. Points: 29. The computer is over 21. "
+         "Pack: blue sky with white clouds."},
+        // 21 is not over.
+        {WithCards({1, 14}, 21, 55), false, "", "Your hand",
+         "Cards: ace of clubs, ace of diamonds. Points: 21. Pack: blue sky with white clouds."},
         {WithCards({21, 50}, 10, 55), false, "Stop wins 40.0%.", "Your hand",
          "Cards: eight of diamonds, jack of spades. Points: 10. Stop wins 40.0%. "
          "Pack: blue sky with white clouds."},
@@ -43,6 +49,11 @@ TEST(TableWords, SayWhatTheTableShows) {
         {WithCards({21, 50}, 10, 55), false, "Stop: 40% to win", "Your hand",
          "Cards: eight of diamonds, jack of spades. Points: 10. Stop: 40% to win. "
          "Pack: blue sky with white clouds."},
+        // Said, the line's middle dots are semicolons: a screen reader reads a dot as "middle dot".
+        {WithCards({21, 50}, 10, 55), false, "Stop: 40% to win \u00B7 Card: 0.0% over 21",
+         "Your hand",
+         "Cards: eight of diamonds, jack of spades. Points: 10. Stop: 40% to win; Card: 0.0% "
+         "over 21. Pack: blue sky with white clouds."},
         // The pack shows whatever picture its index names, a face too, or nothing.
         {WithCards({21}, 8, 7), false, "", "Your hand",
          "Cards: eight of diamonds. Points: 8. Pack: seven of clubs."},

@@ -1,4 +1,4 @@
-#include "ui/bevel_accessible.h"
+#include "ui/access/bevel_accessible.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "ui/card_names.h"
+#include "ui/access/card_names.h"
 
 #include <QCoreApplication>
 #include <array>

@@ -11,8 +11,9 @@ struct GameState;
 struct DisplayItems;
 
 // What a sighted player sees on the table, said in words: whose hand it is
-// (the name), then its cards, its points, the advisor's line when it is shown
-// and the pack's back (the description). The parts are kept too, for the news.
+// (the name), then its cards, its points, whether they are over 21, the
+// advisor's line when it is shown and the pack's back (the description). The
+// parts are kept too, for the news.
 struct TableWords {
     Q_DECLARE_TR_FUNCTIONS(TableWords)
 
@@ -27,6 +28,7 @@ public:
     QStringList cards;  // each card's name, in the order dealt
     QString cardList;   // "Cards: eight of diamonds, jack of spades.", or empty
     QString points;     // "Points: 10.", or empty with no cards
+    QString over;       // "Over 21." or "The computer is over 21.", or empty
     QString odds;       // the advisor's line as a sentence, or empty
 };
 

@@ -1,4 +1,4 @@
-#include "ui/table_news.h"
+#include "ui/access/table_news.h"
 
 #include <QStringList>
 
@@ -26,11 +26,14 @@ QStringList CardsAdded(const TableWords& before, const TableWords& now) {
 
 }  // namespace
 
-SpokenTable SpokenTable::Of(TableWords table, const QString& result, const QString& moneyCaption,
+SpokenTable SpokenTable::Of(TableWords table, const QString& result, const QString& playerPoints,
+                            const QString& computerPoints, const QString& moneyCaption,
                             const QString& money, const QString& betCaption,
                             const QString& bet) {
-    return {std::move(table), Sentence(result), Captioned(moneyCaption, money),
-            Captioned(betCaption, bet)};
+    //: The result with the player's points and the computer's, e.g. "You WIN, 20 against 19."
+    const QString settled =
+        result.isEmpty() ? result : tr("%1, %2 against %3.").arg(result, playerPoints, computerPoints);
+    return {std::move(table), settled, Captioned(moneyCaption, money), Captioned(betCaption, bet)};
 }
 
 QString SpokenTable::Whole() const {
@@ -48,7 +51,9 @@ QString SpokenTable::NewsSince(const SpokenTable& before) const {
             news << Sentence(TableWords::Listed(added));
         else if (!table.cards.isEmpty())
             news << Sentence(table.name) << table.cardList;
-        news << table.points;
+        // A settled hand's points are told with the result, against the player's.
+        if (result.isEmpty()) news << table.points;
+        news << table.over;
     }
     if (result != before.result) news << result;
     // A new bet is told with the money it is set against.

@@ -1,11 +1,25 @@
-#include "ui/table_words.h"
+#include "ui/access/table_words.h"
 
 #include <QStringList>
 
 #include "game/game_state.h"
-#include "ui/card_names.h"
+#include "game/rules.h"
+#include "ui/access/card_names.h"
 
 namespace kestrune {
+
+namespace {
+
+// The drawn line parts its figures with a middle dot, which a screen reader
+// reads out as "middle dot": said, they are parted with semicolons, and the
+// line ends with a full stop before the next sentence.
+QString SpokenOddsLine(const QString& drawn) {
+    QString spoken = drawn;
+    spoken.replace(QStringLiteral(" \u00B7 "), QStringLiteral("; "));
+    return spoken.endsWith(QLatin1Char('.')) ? spoken : spoken + QLatin1Char('.');
+}
+
+}  // namespace
 
 TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
                           const QString& oddsLine) {
@@ -25,10 +39,13 @@ TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
         sentences << words.cardList;
         words.points = tr("Points: %n.", nullptr, state.handTotal);
         sentences << words.points;
+        if (state.handTotal > kTwentyOne) {
+            words.over = items.computersHand ? tr("The computer is over 21.") : tr("Over 21.");
+            sentences << words.over;
+        }
     }
-    // The drawn line has no full stop; said, it needs one before the next sentence.
     if (!oddsLine.isEmpty()) {
-        words.odds = oddsLine.endsWith(QLatin1Char('.')) ? oddsLine : oddsLine + QLatin1Char('.');
+        words.odds = SpokenOddsLine(oddsLine);
         sentences << words.odds;
     }
     // The pack shows whatever picture the back index names, or nothing at all.
