@@ -39,9 +39,8 @@ private:
     using MessageError::MessageError;
 };
 
-// Why the settings could not be read or written (a lock not had, a full disk,
-// a refused write), on standard error: the player sees one message whatever
-// the cause, and the log says which it was, so that it can be reported.
+// Why the settings could not be read or written, on standard error: the player
+// sees one message whatever the cause, the log says which it was.
 Q_DECLARE_LOGGING_CATEGORY(lcStore)
 
 }  // namespace kestrune

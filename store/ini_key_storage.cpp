@@ -34,8 +34,7 @@ QString GroupPrefix(const QStringList& keyPath) {
     return keyPath.isEmpty() ? QString() : keyPath.join(u'/') + u'/';
 }
 
-// Every value in the file by full key, none when there is no file; nullopt
-// when it cannot be read.
+// Every value in the file by full key; nullopt when it cannot be read.
 std::optional<QVariantMap> ReadAllValues() {
     const QFileInfo info(SettingsFile());  // a link to nothing is no file
     if (!info.exists()) return QVariantMap();

@@ -12,8 +12,7 @@ bool SettingsStore::OpenKey(const QString& path, bool canCreate) {
     QStringList keyPath = path.startsWith(u'\\') || !openKey_ ? QStringList() : *openKey_;
     keyPath += path.split(u'\\', Qt::SkipEmptyParts);
 
-    // A key that cannot be read does not open to be created either: that would
-    // put default values over the ones it holds.
+    // Not even to be created: that would put defaults over what it holds.
     std::optional<key_storage::KeySnapshot> snapshot = key_storage::ReadKey(keyPath);
     if (!snapshot || (!snapshot->exists && !canCreate)) return false;
     openKey_ = std::move(keyPath);

@@ -6,10 +6,9 @@
 #include "store/update_lock.h"
 
 // A named mutex, not a lock file: disk cleaners empty %TEMP%, and nothing
-// removes a kernel object while a process has it open. Its name carries the
-// user's SID, so that it is the user's own. A mutex whose holder died is
-// abandoned, and whoever waits on it next gets it. It belongs to the thread
-// that took it, which is the window's only thread.
+// removes a kernel object a process has open. Its name carries the user's SID.
+// A mutex whose holder died is abandoned, and whoever waits next gets it. It
+// belongs to the thread that took it, the window's only thread.
 
 namespace kestrune {
 namespace {

@@ -286,15 +286,52 @@
     <name>HistoryNotice</name>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a ponechán beze změn; byla založena nová historie.</translation>
+        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a ponechán beze změny; byla zahájena nová historie.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Historie vašich her v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a ponechán beze změn; byla založena nová historie.</translation>
+        <translation>Historie vašich her v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a ponechán beze změny; byla zahájena nová historie.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Historii vašich her nelze uložit do %1, proto se rozdání, která teď hrajete, nezaznamenávají. Hra samotná pokračuje jako obvykle.</translation>
+        <translation>Historii vašich her nelze uložit do %1, proto se rozdání, která právě hrajete, nezaznamenávají. Samotná hra pokračuje jako obvykle.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyLineWords</name>
+    <message>
+        <source>Started with %1; no hand played yet.</source>
+        <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
+        <translation>Na začátku %1; zatím nebylo odehráno žádné rozdání.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>Na začátku %1, na konci %2 po %n rozdání.</numerusform>
+            <numerusform>Na začátku %1, na konci %2 po %n rozdáních.</numerusform>
+            <numerusform>Na začátku %1, na konci %2 po %n rozdáních.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1, at the start.</source>
+        <extracomment>The least money of a game was the money it started with.</extracomment>
+        <translation>Nejméně %1, na začátku.</translation>
+    </message>
+    <message>
+        <source>Lowest %1, after hand %2.</source>
+        <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
+        <translation>Nejméně %1, po %2. rozdání.</translation>
+    </message>
+    <message>
+        <source>Highest %1, at the start.</source>
+        <extracomment>The most money of a game was the money it started with.</extracomment>
+        <translation>Nejvíce %1, na začátku.</translation>
+    </message>
+    <message>
+        <source>Highest %1, after hand %2.</source>
+        <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
+        <translation>Nejvíce %1, po %2. rozdání.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +376,107 @@
         <source>%1, %2 against %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 proti %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n rozdání</numerusform>
+            <numerusform>%n rozdání</numerusform>
+            <numerusform>%n rozdání</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 z %n rozhodnutí</numerusform>
+            <numerusform>%1 z %n rozhodnutí</numerusform>
+            <numerusform>%1 z %n rozhodnutí</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none, every move was the best</source>
+        <extracomment>Where the player most often left the best move: nowhere.</extracomment>
+        <translation>žádná, každý tah byl nejlepší</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>zastavili jste na %1, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1, %nkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>Odehráli jste %n rozdání.</numerusform>
+            <numerusform>Odehráli jste %n rozdání.</numerusform>
+            <numerusform>Odehráli jste %n rozdání.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your decisions were the best move.</source>
+        <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
+        <translation>Nejlepším tahem bylo %1 vašich rozhodnutí.</translation>
+    </message>
+    <message>
+        <source>No hands have been played yet.</source>
+        <translation>Zatím nebylo odehráno žádné rozdání.</translation>
+    </message>
+    <message>
+        <source>No decisions have been recorded yet.</source>
+        <translation>Zatím nebylo zaznamenáno žádné rozhodnutí.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>zatím žádný</translation>
+    </message>
+    <message>
+        <source>Your history of games could not be read.</source>
+        <translation>Historii vašich her se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>Current game, %1, %2</source>
+        <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
+        <translation>Aktuální hra, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -472,6 +610,10 @@
     <message>
         <source>About...</source>
         <translation>O programu</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiky</translation>
     </message>
 </context>
 <context>
@@ -626,6 +768,101 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiky</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Všechny vaše hry</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Odehrané hry:</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Odehraná rozdání:</translation>
+    </message>
+    <message>
+        <source>Hands won:</source>
+        <translation>Vyhraná rozdání:</translation>
+    </message>
+    <message>
+        <source>Hands lost:</source>
+        <translation>Prohraná rozdání:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Podíl výher:</translation>
+    </message>
+    <message>
+        <source>Best play wins:</source>
+        <translation>Nejlepší hra vyhrává:</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Vyhrané peníze:</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Prohrané peníze:</translation>
+    </message>
+    <message>
+        <source>Biggest win in a hand:</source>
+        <translation>Největší výhra v rozdání:</translation>
+    </message>
+    <message>
+        <source>Biggest loss in a hand:</source>
+        <translation>Největší prohra v rozdání:</translation>
+    </message>
+    <message>
+        <source>Best final money:</source>
+        <translation>Nejlepší výsledek hry:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Nejdelší série výher:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Nejdelší série proher:</translation>
+    </message>
+    <message>
+        <source>Your decisions</source>
+        <translation>Vaše rozhodnutí</translation>
+    </message>
+    <message>
+        <source>Best move chosen:</source>
+        <translation>Zvolen nejlepší tah:</translation>
+    </message>
+    <message>
+        <source>Most frequent slip:</source>
+        <translation>Nejčastější chyba:</translation>
+    </message>
+    <message>
+        <source>Expected cost:</source>
+        <translation>Očekávaná ztráta:</translation>
+    </message>
+    <message>
+        <source>Your money, hand by hand</source>
+        <translation>Vaše peníze rozdání po rozdání</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Reset statistics...</source>
+        <translation>Vynulovat statistiky...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>Table</source>
@@ -720,6 +957,14 @@
     </message>
 </context>
 <context>
+    <name>kestrune::TMoneyChart</name>
+    <message>
+        <source>Your money, hand by hand</source>
+        <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
+        <translation>Vaše peníze rozdání po rozdání</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
@@ -760,6 +1005,21 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TStatisticsBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Vynulování statistik</translation>
+    </message>
+    <message>
+        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <translation>Zapomenout všechny odehrané hry a rozdání? Statistiky začnou znovu od nuly a vrátit to zpět nepůjde.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <translation>Statistiky se nepodařilo vynulovat: historii vašich her nebylo možné změnit.</translation>
     </message>
 </context>
 </TS>

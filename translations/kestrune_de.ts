@@ -286,15 +286,51 @@
     <name>HistoryNotice</name>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt und nicht verändert; ein neuer Verlauf wurde begonnen.</translation>
+        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt und nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Dein Spielverlauf in %1 war beschädigt und ließ sich nicht lesen. Die Datei wurde in %2 umbenannt und nicht verändert; ein neuer Verlauf wurde begonnen.</translation>
+        <translation>Dein Spielverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt und nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Runden, die du jetzt spielst, nicht aufgezeichnet. Das Spiel selbst geht wie gewohnt weiter.</translation>
+        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Spiele, die du jetzt spielst, nicht aufgezeichnet. Die Partie selbst geht wie gewohnt weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyLineWords</name>
+    <message>
+        <source>Started with %1; no hand played yet.</source>
+        <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
+        <translation>Am Anfang %1; noch kein Spiel gespielt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>Am Anfang %1, am Ende %2 nach %n Spiel.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %n Spielen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1, at the start.</source>
+        <extracomment>The least money of a game was the money it started with.</extracomment>
+        <translation>Am wenigsten: %1, am Anfang.</translation>
+    </message>
+    <message>
+        <source>Lowest %1, after hand %2.</source>
+        <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
+        <translation>Am wenigsten: %1, nach Spiel %2.</translation>
+    </message>
+    <message>
+        <source>Highest %1, at the start.</source>
+        <extracomment>The most money of a game was the money it started with.</extracomment>
+        <translation>Am meisten: %1, am Anfang.</translation>
+    </message>
+    <message>
+        <source>Highest %1, after hand %2.</source>
+        <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
+        <translation>Am meisten: %1, nach Spiel %2.</translation>
     </message>
 </context>
 <context>
@@ -338,6 +374,100 @@
         <source>%1, %2 against %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 zu %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n Spiel</numerusform>
+            <numerusform>%n Spiele</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Entscheidung</numerusform>
+            <numerusform>%1 von %n Entscheidungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none, every move was the best</source>
+        <extracomment>Where the player most often left the best move: nowhere.</extracomment>
+        <translation>keiner, jeder Zug war der beste</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>bei %1 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1 gezogen, %n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>Du hast %n Spiel gespielt.</numerusform>
+            <numerusform>Du hast %n Spiele gespielt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your decisions were the best move.</source>
+        <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
+        <translation>%1 deiner Entscheidungen waren der beste Zug.</translation>
+    </message>
+    <message>
+        <source>No hands have been played yet.</source>
+        <translation>Es wurde noch kein Spiel gespielt.</translation>
+    </message>
+    <message>
+        <source>No decisions have been recorded yet.</source>
+        <translation>Es wurde noch keine Entscheidung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>noch keines</translation>
+    </message>
+    <message>
+        <source>Your history of games could not be read.</source>
+        <translation>Dein Spielverlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Current game, %1, %2</source>
+        <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
+        <translation>Laufende Partie, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -471,6 +601,10 @@
     <message>
         <source>About...</source>
         <translation>Über Kestrune</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
     </message>
 </context>
 <context>
@@ -625,6 +759,101 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Alle deine Partien</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Gespielte Partien:</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Gespielte Spiele:</translation>
+    </message>
+    <message>
+        <source>Hands won:</source>
+        <translation>Gewonnene Spiele:</translation>
+    </message>
+    <message>
+        <source>Hands lost:</source>
+        <translation>Verlorene Spiele:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Gewinnquote:</translation>
+    </message>
+    <message>
+        <source>Best play wins:</source>
+        <translation>Beste Spielweise gewinnt:</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Gewonnenes Geld:</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Verlorenes Geld:</translation>
+    </message>
+    <message>
+        <source>Biggest win in a hand:</source>
+        <translation>Höchster Gewinn in einem Spiel:</translation>
+    </message>
+    <message>
+        <source>Biggest loss in a hand:</source>
+        <translation>Höchster Verlust in einem Spiel:</translation>
+    </message>
+    <message>
+        <source>Best final money:</source>
+        <translation>Bestes Endergebnis:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Längste Gewinnserie:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Längste Verlustserie:</translation>
+    </message>
+    <message>
+        <source>Your decisions</source>
+        <translation>Deine Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Best move chosen:</source>
+        <translation>Bester Zug gewählt:</translation>
+    </message>
+    <message>
+        <source>Most frequent slip:</source>
+        <translation>Häufigster Fehler:</translation>
+    </message>
+    <message>
+        <source>Expected cost:</source>
+        <translation>Erwarteter Verlust:</translation>
+    </message>
+    <message>
+        <source>Your money, hand by hand</source>
+        <translation>Dein Geld, Spiel für Spiel</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Reset statistics...</source>
+        <translation>Statistik zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>Table</source>
@@ -718,6 +947,14 @@
     </message>
 </context>
 <context>
+    <name>kestrune::TMoneyChart</name>
+    <message>
+        <source>Your money, hand by hand</source>
+        <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
+        <translation>Dein Geld, Spiel für Spiel</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
@@ -758,6 +995,21 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TStatisticsBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <translation>Alle gespielten Partien und Spiele vergessen? Die Statistik beginnt wieder bei null, und das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <translation>Die Statistik konnte nicht zurückgesetzt werden: Dein Spielverlauf ließ sich nicht ändern.</translation>
     </message>
 </context>
 </TS>

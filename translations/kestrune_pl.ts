@@ -290,11 +290,48 @@
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Historia twoich gier w pliku %1 była uszkodzona i nie dała się odczytać. Zmieniono nazwę pliku na %2 i pozostawiono go bez zmian; rozpoczęto nową historię.</translation>
+        <translation>Historia twoich gier w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2 i pozostawiono go bez zmian; rozpoczęto nową historię.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Nie można zapisać historii twoich gier w %1, więc rozdania, które teraz grasz, nie są zapisywane. Sama gra toczy się jak zwykle.</translation>
+        <translation>Nie można zapisać historii twoich gier w %1, więc rozgrywane teraz rozdania nie są zapisywane. Sama gra toczy się normalnie.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyLineWords</name>
+    <message>
+        <source>Started with %1; no hand played yet.</source>
+        <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
+        <translation>Na początku %1; nie rozegrano jeszcze żadnego rozdania.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>Na początku %1, na końcu %2, po %n rozdaniu.</numerusform>
+            <numerusform>Na początku %1, na końcu %2, po %n rozdaniach.</numerusform>
+            <numerusform>Na początku %1, na końcu %2, po %n rozdaniach.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1, at the start.</source>
+        <extracomment>The least money of a game was the money it started with.</extracomment>
+        <translation>Najmniej: %1, na początku.</translation>
+    </message>
+    <message>
+        <source>Lowest %1, after hand %2.</source>
+        <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
+        <translation>Najmniej: %1, po rozdaniu nr %2.</translation>
+    </message>
+    <message>
+        <source>Highest %1, at the start.</source>
+        <extracomment>The most money of a game was the money it started with.</extracomment>
+        <translation>Najwięcej: %1, na początku.</translation>
+    </message>
+    <message>
+        <source>Highest %1, after hand %2.</source>
+        <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
+        <translation>Najwięcej: %1, po rozdaniu nr %2.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +376,107 @@
         <source>%1, %2 against %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 do %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n rozdanie</numerusform>
+            <numerusform>%n rozdania</numerusform>
+            <numerusform>%n rozdań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 z %n decyzji</numerusform>
+            <numerusform>%1 z %n decyzji</numerusform>
+            <numerusform>%1 z %n decyzji</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none, every move was the best</source>
+        <extracomment>Where the player most often left the best move: nowhere.</extracomment>
+        <translation>brak, każdy ruch był najlepszy</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>pas przy %1, %n raz</numerusform>
+            <numerusform>pas przy %1, %n razy</numerusform>
+            <numerusform>pas przy %1, %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>pas przy %1–%2, %n raz</numerusform>
+            <numerusform>pas przy %1–%2, %n razy</numerusform>
+            <numerusform>pas przy %1–%2, %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>dobranie przy %1, %n raz</numerusform>
+            <numerusform>dobranie przy %1, %n razy</numerusform>
+            <numerusform>dobranie przy %1, %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>dobranie przy %1–%2, %n raz</numerusform>
+            <numerusform>dobranie przy %1–%2, %n razy</numerusform>
+            <numerusform>dobranie przy %1–%2, %n razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>Rozegrano %n rozdanie.</numerusform>
+            <numerusform>Rozegrano %n rozdania.</numerusform>
+            <numerusform>Rozegrano %n rozdań.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your decisions were the best move.</source>
+        <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
+        <translation>%1 twoich decyzji to najlepszy ruch.</translation>
+    </message>
+    <message>
+        <source>No hands have been played yet.</source>
+        <translation>Nie rozegrano jeszcze żadnego rozdania.</translation>
+    </message>
+    <message>
+        <source>No decisions have been recorded yet.</source>
+        <translation>Nie zapisano jeszcze żadnej decyzji.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>jeszcze brak</translation>
+    </message>
+    <message>
+        <source>Your history of games could not be read.</source>
+        <translation>Nie udało się odczytać historii twoich gier.</translation>
+    </message>
+    <message>
+        <source>Current game, %1, %2</source>
+        <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
+        <translation>Bieżąca gra, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -472,6 +610,10 @@
     <message>
         <source>About...</source>
         <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
     </message>
 </context>
 <context>
@@ -626,6 +768,101 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statystyki</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Wszystkie twoje gry</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Rozegrane gry:</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Rozegrane rozdania:</translation>
+    </message>
+    <message>
+        <source>Hands won:</source>
+        <translation>Wygrane rozdania:</translation>
+    </message>
+    <message>
+        <source>Hands lost:</source>
+        <translation>Przegrane rozdania:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Odsetek wygranych:</translation>
+    </message>
+    <message>
+        <source>Best play wins:</source>
+        <translation>Najlepsza gra wygrywa:</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Wygrane pieniądze:</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Przegrane pieniądze:</translation>
+    </message>
+    <message>
+        <source>Biggest win in a hand:</source>
+        <translation>Największa wygrana w rozdaniu:</translation>
+    </message>
+    <message>
+        <source>Biggest loss in a hand:</source>
+        <translation>Największa przegrana w rozdaniu:</translation>
+    </message>
+    <message>
+        <source>Best final money:</source>
+        <translation>Najlepszy wynik gry:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Najdłuższa seria wygranych:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Najdłuższa seria przegranych:</translation>
+    </message>
+    <message>
+        <source>Your decisions</source>
+        <translation>Twoje decyzje</translation>
+    </message>
+    <message>
+        <source>Best move chosen:</source>
+        <translation>Wybrany najlepszy ruch:</translation>
+    </message>
+    <message>
+        <source>Most frequent slip:</source>
+        <translation>Najczęstszy błąd:</translation>
+    </message>
+    <message>
+        <source>Expected cost:</source>
+        <translation>Oczekiwana strata:</translation>
+    </message>
+    <message>
+        <source>Your money, hand by hand</source>
+        <translation>Twoje pieniądze rozdanie po rozdaniu</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Gra</translation>
+    </message>
+    <message>
+        <source>Reset statistics...</source>
+        <translation>Wyzeruj statystyki...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>Table</source>
@@ -720,6 +957,14 @@
     </message>
 </context>
 <context>
+    <name>kestrune::TMoneyChart</name>
+    <message>
+        <source>Your money, hand by hand</source>
+        <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
+        <translation>Twoje pieniądze rozdanie po rozdaniu</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
@@ -760,6 +1005,21 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TStatisticsBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Zerowanie statystyk</translation>
+    </message>
+    <message>
+        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <translation>Zapomnieć wszystkie rozegrane gry i rozdania? Statystyki zaczną się od zera, a tego nie da się cofnąć.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <translation>Nie udało się wyzerować statystyk: nie można było zmienić historii twoich gier.</translation>
     </message>
 </context>
 </TS>

@@ -298,6 +298,43 @@
     </message>
 </context>
 <context>
+    <name>MoneyLineWords</name>
+    <message>
+        <source>Started with %1; no hand played yet.</source>
+        <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
+        <translation>В начале %1; ни одной раздачи ещё не сыграно.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>В начале %1, в конце %2, после %n раздачи.</numerusform>
+            <numerusform>В начале %1, в конце %2, после %n раздач.</numerusform>
+            <numerusform>В начале %1, в конце %2, после %n раздач.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1, at the start.</source>
+        <extracomment>The least money of a game was the money it started with.</extracomment>
+        <translation>Меньше всего — %1, в начале.</translation>
+    </message>
+    <message>
+        <source>Lowest %1, after hand %2.</source>
+        <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
+        <translation>Меньше всего — %1, после %2-й раздачи.</translation>
+    </message>
+    <message>
+        <source>Highest %1, at the start.</source>
+        <extracomment>The most money of a game was the money it started with.</extracomment>
+        <translation>Больше всего — %1, в начале.</translation>
+    </message>
+    <message>
+        <source>Highest %1, after hand %2.</source>
+        <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
+        <translation>Больше всего — %1, после %2-й раздачи.</translation>
+    </message>
+</context>
+<context>
     <name>NumberTexts</name>
     <message>
         <source>%1$</source>
@@ -339,6 +376,107 @@
         <source>%1, %2 against %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 против %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n раздача</numerusform>
+            <numerusform>%n раздачи</numerusform>
+            <numerusform>%n раздач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 из %n решения</numerusform>
+            <numerusform>%1 из %n решений</numerusform>
+            <numerusform>%1 из %n решений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none, every move was the best</source>
+        <extracomment>Where the player most often left the best move: nowhere.</extracomment>
+        <translation>нет, все ходы были лучшими</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>остановились на %1, %n раз</numerusform>
+            <numerusform>остановились на %1, %n раза</numerusform>
+            <numerusform>остановились на %1, %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>остановились на %1–%2, %n раз</numerusform>
+            <numerusform>остановились на %1–%2, %n раза</numerusform>
+            <numerusform>остановились на %1–%2, %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>брали карту на %1, %n раз</numerusform>
+            <numerusform>брали карту на %1, %n раза</numerusform>
+            <numerusform>брали карту на %1, %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>брали карту на %1–%2, %n раз</numerusform>
+            <numerusform>брали карту на %1–%2, %n раза</numerusform>
+            <numerusform>брали карту на %1–%2, %n раз</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>Вы сыграли %n раздачу.</numerusform>
+            <numerusform>Вы сыграли %n раздачи.</numerusform>
+            <numerusform>Вы сыграли %n раздач.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your decisions were the best move.</source>
+        <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
+        <translation>Лучшим ходом было %1 ваших решений.</translation>
+    </message>
+    <message>
+        <source>No hands have been played yet.</source>
+        <translation>Ещё не сыграно ни одной раздачи.</translation>
+    </message>
+    <message>
+        <source>No decisions have been recorded yet.</source>
+        <translation>Ещё не записано ни одного решения.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>пока нет</translation>
+    </message>
+    <message>
+        <source>Your history of games could not be read.</source>
+        <translation>Не удалось прочитать историю ваших игр.</translation>
+    </message>
+    <message>
+        <source>Current game, %1, %2</source>
+        <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
+        <translation>Текущая игра, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -472,6 +610,10 @@
     <message>
         <source>Computer&apos;s points</source>
         <translation>Очки компьютера</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -626,6 +768,101 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Все ваши игры</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Сыграно игр:</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Сыграно раздач:</translation>
+    </message>
+    <message>
+        <source>Hands won:</source>
+        <translation>Выиграно раздач:</translation>
+    </message>
+    <message>
+        <source>Hands lost:</source>
+        <translation>Проиграно раздач:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Доля выигрышей:</translation>
+    </message>
+    <message>
+        <source>Best play wins:</source>
+        <translation>Лучшая игра выигрывает:</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Выиграно денег:</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Проиграно денег:</translation>
+    </message>
+    <message>
+        <source>Biggest win in a hand:</source>
+        <translation>Наибольший выигрыш за раздачу:</translation>
+    </message>
+    <message>
+        <source>Biggest loss in a hand:</source>
+        <translation>Наибольший проигрыш за раздачу:</translation>
+    </message>
+    <message>
+        <source>Best final money:</source>
+        <translation>Лучший итог игры:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Самая длинная серия побед:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Самая длинная серия поражений:</translation>
+    </message>
+    <message>
+        <source>Your decisions</source>
+        <translation>Ваши решения</translation>
+    </message>
+    <message>
+        <source>Best move chosen:</source>
+        <translation>Выбран лучший ход:</translation>
+    </message>
+    <message>
+        <source>Most frequent slip:</source>
+        <translation>Чаще всего ошибались:</translation>
+    </message>
+    <message>
+        <source>Expected cost:</source>
+        <translation>Ожидаемые потери:</translation>
+    </message>
+    <message>
+        <source>Your money, hand by hand</source>
+        <translation>Ваши деньги по раздачам</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Игра</translation>
+    </message>
+    <message>
+        <source>Reset statistics...</source>
+        <translation>Сбросить статистику...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>Table</source>
@@ -720,6 +957,14 @@
     </message>
 </context>
 <context>
+    <name>kestrune::TMoneyChart</name>
+    <message>
+        <source>Your money, hand by hand</source>
+        <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
+        <translation>Ваши деньги по раздачам</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
@@ -760,6 +1005,21 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TStatisticsBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Сброс статистики</translation>
+    </message>
+    <message>
+        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <translation>Забыть все сыгранные игры и раздачи? Статистика начнётся с нуля, и отменить это будет нельзя.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <translation>Не удалось сбросить статистику: историю ваших игр не получилось изменить.</translation>
     </message>
 </context>
 </TS>

@@ -290,11 +290,48 @@
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Історія ваших ігор у файлі %1 пошкоджена й не читається. Файл перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
+        <translation>Історію ваших ігор у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
     </message>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Історію ваших ігор не вдається зберегти в %1, тому роздачі, які ви зараз граєте, не записуються. Сама гра триває як завжди.</translation>
+        <translation>Історію ваших ігор не вдається зберегти в %1, тому роздачі, які ви зараз граєте, не записуються. Сама гра триває як звичайно.</translation>
+    </message>
+</context>
+<context>
+    <name>MoneyLineWords</name>
+    <message>
+        <source>Started with %1; no hand played yet.</source>
+        <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
+        <translation>На початку %1; ще не зіграно жодної роздачі.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>На початку %1, наприкінці %2, після %n роздачі.</numerusform>
+            <numerusform>На початку %1, наприкінці %2, після %n роздач.</numerusform>
+            <numerusform>На початку %1, наприкінці %2, після %n роздач.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Lowest %1, at the start.</source>
+        <extracomment>The least money of a game was the money it started with.</extracomment>
+        <translation>Найменше — %1, на початку.</translation>
+    </message>
+    <message>
+        <source>Lowest %1, after hand %2.</source>
+        <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
+        <translation>Найменше — %1, після %2-ї роздачі.</translation>
+    </message>
+    <message>
+        <source>Highest %1, at the start.</source>
+        <extracomment>The most money of a game was the money it started with.</extracomment>
+        <translation>Найбільше — %1, на початку.</translation>
+    </message>
+    <message>
+        <source>Highest %1, after hand %2.</source>
+        <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
+        <translation>Найбільше — %1, після %2-ї роздачі.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +376,107 @@
         <source>%1, %2 against %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 проти %3.</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n роздача</numerusform>
+            <numerusform>%n роздачі</numerusform>
+            <numerusform>%n роздач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 з %n рішення</numerusform>
+            <numerusform>%1 з %n рішень</numerusform>
+            <numerusform>%1 з %n рішень</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>none, every move was the best</source>
+        <extracomment>Where the player most often left the best move: nowhere.</extracomment>
+        <translation>немає, усі ходи були найкращими</translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>зупинялися на %1, %n раз</numerusform>
+            <numerusform>зупинялися на %1, %n рази</numerusform>
+            <numerusform>зупинялися на %1, %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>зупинялися на %1–%2, %n раз</numerusform>
+            <numerusform>зупинялися на %1–%2, %n рази</numerusform>
+            <numerusform>зупинялися на %1–%2, %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>брали карту на %1, %n раз</numerusform>
+            <numerusform>брали карту на %1, %n рази</numerusform>
+            <numerusform>брали карту на %1, %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>брали карту на %1–%2, %n раз</numerusform>
+            <numerusform>брали карту на %1–%2, %n рази</numerusform>
+            <numerusform>брали карту на %1–%2, %n разів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>Ви зіграли %n роздачу.</numerusform>
+            <numerusform>Ви зіграли %n роздачі.</numerusform>
+            <numerusform>Ви зіграли %n роздач.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of your decisions were the best move.</source>
+        <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
+        <translation>Найкращим ходом було %1 ваших рішень.</translation>
+    </message>
+    <message>
+        <source>No hands have been played yet.</source>
+        <translation>Ще не зіграно жодної роздачі.</translation>
+    </message>
+    <message>
+        <source>No decisions have been recorded yet.</source>
+        <translation>Ще не записано жодного рішення.</translation>
+    </message>
+    <message>
+        <source>none yet</source>
+        <extracomment>In place of the best money a finished game ended with.</extracomment>
+        <translation>поки немає</translation>
+    </message>
+    <message>
+        <source>Your history of games could not be read.</source>
+        <translation>Не вдалося прочитати історію ваших ігор.</translation>
+    </message>
+    <message>
+        <source>Current game, %1, %2</source>
+        <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
+        <translation>Поточна гра, %1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <translation>%1, %2, %3</translation>
     </message>
 </context>
 <context>
@@ -472,6 +610,10 @@
     <message>
         <source>About...</source>
         <translation>Про програму</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
     </message>
 </context>
 <context>
@@ -626,6 +768,101 @@
     </message>
 </context>
 <context>
+    <name>TStatisticsBox</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>All your games</source>
+        <translation>Усі ваші ігри</translation>
+    </message>
+    <message>
+        <source>Games played:</source>
+        <translation>Зіграно ігор:</translation>
+    </message>
+    <message>
+        <source>Hands played:</source>
+        <translation>Зіграно роздач:</translation>
+    </message>
+    <message>
+        <source>Hands won:</source>
+        <translation>Виграно роздач:</translation>
+    </message>
+    <message>
+        <source>Hands lost:</source>
+        <translation>Програно роздач:</translation>
+    </message>
+    <message>
+        <source>Win rate:</source>
+        <translation>Частка виграшів:</translation>
+    </message>
+    <message>
+        <source>Best play wins:</source>
+        <translation>Найкраща гра виграє:</translation>
+    </message>
+    <message>
+        <source>Money won:</source>
+        <translation>Виграно грошей:</translation>
+    </message>
+    <message>
+        <source>Money lost:</source>
+        <translation>Програно грошей:</translation>
+    </message>
+    <message>
+        <source>Biggest win in a hand:</source>
+        <translation>Найбільший виграш за роздачу:</translation>
+    </message>
+    <message>
+        <source>Biggest loss in a hand:</source>
+        <translation>Найбільший програш за роздачу:</translation>
+    </message>
+    <message>
+        <source>Best final money:</source>
+        <translation>Найкращий підсумок гри:</translation>
+    </message>
+    <message>
+        <source>Longest winning streak:</source>
+        <translation>Найдовша серія перемог:</translation>
+    </message>
+    <message>
+        <source>Longest losing streak:</source>
+        <translation>Найдовша серія поразок:</translation>
+    </message>
+    <message>
+        <source>Your decisions</source>
+        <translation>Ваші рішення</translation>
+    </message>
+    <message>
+        <source>Best move chosen:</source>
+        <translation>Обрано найкращий хід:</translation>
+    </message>
+    <message>
+        <source>Most frequent slip:</source>
+        <translation>Найчастіша помилка:</translation>
+    </message>
+    <message>
+        <source>Expected cost:</source>
+        <translation>Очікувані втрати:</translation>
+    </message>
+    <message>
+        <source>Your money, hand by hand</source>
+        <translation>Ваші гроші по роздачах</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>Reset statistics...</source>
+        <translation>Скинути статистику...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>TableWords</name>
     <message>
         <source>Table</source>
@@ -720,6 +957,14 @@
     </message>
 </context>
 <context>
+    <name>kestrune::TMoneyChart</name>
+    <message>
+        <source>Your money, hand by hand</source>
+        <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
+        <translation>Ваші гроші по роздачах</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TNameBox</name>
     <message>
         <source>Player</source>
@@ -760,6 +1005,21 @@
     <message>
         <source>%1 of %2</source>
         <translation>%1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TStatisticsBox</name>
+    <message>
+        <source>Reset statistics</source>
+        <translation>Скидання статистики</translation>
+    </message>
+    <message>
+        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <translation>Забути всі зіграні ігри й роздачі? Статистика почнеться з нуля, і скасувати це буде неможливо.</translation>
+    </message>
+    <message>
+        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <translation>Не вдалося скинути статистику: історію ваших ігор не вдалося змінити.</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,7 @@
 #include "ui/label_fit.h"
 #include "ui/number_texts.h"
 #include "ui/odds_text.h"
+#include "ui/statistics/statistics_box.h"
 #include "ui_Unit1.h"
 
 namespace kestrune {
@@ -76,7 +77,8 @@ Dialogs::Dialogs(TForm1& owner)
       RubBox([&owner] {
           return new TRubBox(
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
-      }) {}
+      }),
+      StatisticsBox([&owner] { return new TStatisticsBox(owner.Statistics(), &owner); }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),
@@ -119,6 +121,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Inew, &QAction::triggered, this, &TForm1::InewClick);
     connect(ui_->Irestartgame, &QAction::triggered, this, &TForm1::IrestartgameClick);
     connect(ui_->Irecord, &QAction::triggered, this, &TForm1::IrecordClick);
+    connect(ui_->Istatistics, &QAction::triggered, this, &TForm1::IstatisticsClick);
     connect(ui_->Iexit, &QAction::triggered, this, &TForm1::IexitClick);
     connect(ui_->Iprice, &QAction::triggered, this, &TForm1::IpriceClick);
     connect(ui_->IStop, &QAction::triggered, this, &TForm1::IStopClick);
@@ -134,7 +137,6 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
 }
 
 TForm1::~TForm1() = default;
-
 
 void TForm1::FormCreate() {
     // An error while loading leaves the built-in colours and no game.
@@ -321,6 +323,11 @@ void TForm1::IrestartgameClick() {
 }
 
 void TForm1::IrecordClick() { dialogs_.RecordsBox->exec(); }
+
+void TForm1::IstatisticsClick() {
+    dialogs_.StatisticsBox->SetChartColors(TableColor(), TextColor());
+    dialogs_.StatisticsBox->exec();
+}
 
 void TForm1::IexitClick() { close(); }
 

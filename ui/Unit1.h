@@ -28,6 +28,7 @@ class TErrBox;
 class TNewBox;
 class TRecordsBox;
 class TRubBox;
+class TStatisticsBox;
 class TCardTable;
 class NewsChannel;
 struct SpokenTable;
@@ -47,6 +48,7 @@ struct Dialogs {
     OnFirstUse<TNewBox> NewBox;
     OnFirstUse<TRecordsBox> RecordsBox;
     OnFirstUse<TRubBox> RubBox;
+    OnFirstUse<TStatisticsBox> StatisticsBox;
 };
 
 // The main window: the green table with the cards, the money, bet and points,
@@ -82,6 +84,7 @@ public:
     void InewClick();
     void IrestartgameClick();
     void IrecordClick();
+    void IstatisticsClick();
     void IexitClick();
     void IpriceClick();
     void IStopClick();

@@ -15,9 +15,9 @@ QString NumberTexts::Points(std::optional<std::int32_t> points) {
     return points ? QString::number(*points) : QString();
 }
 
-QString NumberTexts::Percent(double fraction) {
+QString NumberTexts::Percent(double fraction, int decimals) {
     //: A chance in percent, e.g. "72.0%".
-    return tr("%1%").arg(QLocale().toString(fraction * 100, 'f', 1));
+    return tr("%1%").arg(QLocale().toString(fraction * 100, 'f', decimals));
 }
 
 }  // namespace kestrune

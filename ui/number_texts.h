@@ -20,8 +20,9 @@ public:
     static QString Money(std::int32_t amount);
     // Points as the bare number; none as no text.
     static QString Points(std::optional<std::int32_t> points);
-    // A chance as a percentage with one decimal, in the session's number format.
-    static QString Percent(double fraction);
+    // A chance as a percentage with one decimal (or `decimals`), in the
+    // session's number format.
+    static QString Percent(double fraction, int decimals = 1);
 };
 
 }  // namespace kestrune

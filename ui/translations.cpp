@@ -8,6 +8,8 @@ namespace kestrune {
 
 namespace {
 
+bool programTranslated = false;  // the session's language has the program's translation
+
 bool IsEnglish(const QString& language) {
     return language.startsWith(QLatin1String("en")) || language == QLatin1String("C");
 }
@@ -42,11 +44,23 @@ void InstallTranslations() {
     if (languages.isEmpty() || IsEnglish(languages.first())) return;
     ProgramTranslation program = FirstTranslation(languages, QStringLiteral(":/i18n"));
     if (!program.translator) return;
+    programTranslated = true;
     Install(std::move(program.translator));
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(FileName(QStringLiteral("qtbase"), program.language),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         Install(std::move(qt));
+}
+
+void InstallEnglishPluralForms() {
+    static bool installed = false;
+    if (installed || programTranslated) return;
+    installed = true;
+    // An English translation would come before another language's, so it is
+    // installed only where the texts are shown in English.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("kestrune_en"), QStringLiteral(":/i18n")))
+        Install(std::move(english));
 }
 
 }  // namespace kestrune

@@ -27,4 +27,11 @@ ProgramTranslation FirstTranslation(const QStringList& languages, const QString&
 // not speak: it shows English throughout, Qt's dialogs included.
 void InstallTranslations();
 
+// Where the session's language has no translation of the program, its texts
+// are English, and those that show a count take their English plural forms
+// ("1 hand", "2 hands") from a translation of their own. The windows that
+// show counts install it when they are first built, so that start-up does
+// not look for it. Does nothing after the first call.
+void InstallEnglishPluralForms();
+
 }  // namespace kestrune

@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
         kestrune::InstallFontStandIns();
         kestrune::bench::RegisterPictureBenchmarks(ratio);
         kestrune::bench::RegisterWindowBenchmarks(ratio);
+        kestrune::bench::RegisterStatisticsBenchmarks(ratio);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
     }

@@ -11,15 +11,6 @@ namespace kestrune::bench {
 
 namespace {
 
-// A window that shows nothing and always wants another game.
-class NoView final : public TableView {
-public:
-    void Refresh() override {}
-    bool AskPlayAgain() override { return true; }
-    void AskBet() override {}
-    void RequestTerminate() override {}
-};
-
 // From dealing the first two cards to the settled bet: the player draws to 16,
 // then the computer plays its hand.
 void WholeHand(benchmark::State& state) {

@@ -98,8 +98,10 @@ void StopToSettledFirstHand(benchmark::State& state, qreal ratio) {
     }
 }
 
-void Register(const char* name, void (*function)(benchmark::State&, qreal), qreal ratio,
-              const char* target) {
+}  // namespace
+
+void RegisterAtRatio(const char* name, void (*function)(benchmark::State&, qreal), qreal ratio,
+                     const char* target) {
     const std::string fullName = std::string(name) + "/ratio:" + std::to_string(int(ratio));
     benchmark::RegisterBenchmark(fullName.c_str(), [=](benchmark::State& state) {
         state.SetLabel(target);
@@ -107,12 +109,10 @@ void Register(const char* name, void (*function)(benchmark::State&, qreal), qrea
     })->Unit(benchmark::kMillisecond);
 }
 
-}  // namespace
-
 void RegisterWindowBenchmarks(qreal ratio) {
-    Register("Window/TablePaint11Cards", TablePaint, ratio, "target < 1 ms at ratio 2");
-    Register("Window/StopToSettled", StopToSettled, ratio, "target < 16 ms");
-    Register("Window/StopToSettledFirstHand", StopToSettledFirstHand, ratio, "target < 16 ms");
+    RegisterAtRatio("Window/TablePaint11Cards", TablePaint, ratio, "target < 1 ms at ratio 2");
+    RegisterAtRatio("Window/StopToSettled", StopToSettled, ratio, "target < 16 ms");
+    RegisterAtRatio("Window/StopToSettledFirstHand", StopToSettledFirstHand, ratio, "target < 16 ms");
 }
 
 }  // namespace kestrune::bench

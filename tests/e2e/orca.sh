@@ -106,6 +106,24 @@ type_text() {
     xdotool type --delay 15 "$1"
 }
 
+# Game, Statistics: the window opens with its gist, the hands played and the
+# share of decisions that were the best move, then Enter closes it. The two
+# hands settled so far: More card on 7 and Stop on 18 in each, all best moves.
+is_statistics_box() { [[ $win_width == 760 && $win_popup == no ]]; }
+hear_statistics() {
+    step "Game, Statistics: Orca reads the hands played and the share of best moves"
+    # The menu by its access keys, as x_session.sh presses them: Alt held
+    # while the window takes the keyboard, so that the letter is not read
+    # ahead of the Alt press.
+    check_step_said_each_fact_once
+    spoken_from=$(log_end)
+    choose_menu_item "$game_key" "$statistics_key"
+    await_spoken_match "$statistics_summary"
+    screenshot statistics
+    press Return
+    await "the Statistics window closing" 30 no_window is_statistics_box
+}
+
 # The texts of the game in this language. Orca speaks the same language.
 case $language in
 en)
@@ -120,6 +138,7 @@ en)
     nine_hearts="nine of hearts"
     stop="Stop" bet_box="Bet" player="Player" high_scores="High scores."
     not_enough="is not enough for the table."
+    statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
     ;;
 ru)
     asks="Введите имя и ставку."
@@ -134,6 +153,7 @@ ru)
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
+    statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
     ;;
 pl)
     asks="Wpisz imię i stawkę."
@@ -148,6 +168,7 @@ pl)
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
+    statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji to najlepszy ruch\\."
     ;;
 esac
 # Where the money landed: too little for the table, said before the places.
@@ -261,6 +282,8 @@ press Tab
 await_spoken_match "^$stop "
 press space
 await_spoken_match "$lose 18 $against 20. $score 95$dollars.\$"
+
+hear_statistics
 
 step "Finish game: where the money landed, then the six places read top first"
 press_menu_bar_command() {

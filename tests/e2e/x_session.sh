@@ -114,7 +114,8 @@ start_x_server() {
     export DISPLAY
     echo "  Xvfb on display $DISPLAY"
     # -noreset: the server would reset its keymap when its last client leaves.
-    add_to_keymap "$game_key" "$restart_key" "$high_scores_key" "$exit_key" "$finish_game_key"
+    add_to_keymap "$game_key" "$restart_key" "$high_scores_key" "$exit_key" "$finish_game_key" \
+        "$statistics_key"
 }
 
 # Gives each keysym the X server's keymap lacks a spare keycode of its own, at
@@ -192,17 +193,19 @@ use_language() {
         language_environment=(LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=)
         high_scores_caption="High scores"
         game_key=g restart_key=r high_scores_key=h exit_key=e finish_game_key=f
+        statistics_key=s
         ;;
     ru)
         language_environment=(LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru)
         high_scores_caption="Рекорды"
         game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
-        finish_game_key=Cyrillic_ze
+        finish_game_key=Cyrillic_ze statistics_key=Cyrillic_es
         ;;
     pl)
         language_environment=(LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl)
         high_scores_caption="Najlepsze wyniki"
         game_key=g restart_key=z high_scores_key=a exit_key=w finish_game_key=z
+        statistics_key=s
         ;;
     *)
         fail "no language $1"
@@ -211,7 +214,8 @@ use_language() {
 }
 use_language en
 
-# Starts the program on the X server with the test's settings folder.
+# Starts the program on the X server with the test's settings and data folders
+# (the history of hands is kept in the data folder).
 start_program() {
     local clock=()
     if [[ -n $deal_second ]]; then

@@ -59,17 +59,19 @@ std::vector<Entry> ReadEntries(QFile& file) {
     return entries;
 }
 
-// The .ts file, as lupdate leaves a copy of it after reading the sources.
-std::vector<Entry> UpdatedEntries(const QString& tsFile) {
+// The .ts file, as lupdate leaves a copy of it after reading the sources; a
+// file of plural forms only takes only the texts with a count.
+std::vector<Entry> UpdatedEntries(const QString& tsFile, bool pluralOnly) {
     QTemporaryDir folder;
     const QString copy = folder.filePath(QFileInfo(tsFile).fileName());
     EXPECT_TRUE(QFile::copy(tsFile, copy)) << tsFile.toStdString();
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     // Texts no longer in the sources are dropped: only the current ones count.
-    lupdate.start(QStringLiteral(KESTRUNE_LUPDATE),
-                  {QStringLiteral("@" KESTRUNE_TRANSLATED_SOURCES), QStringLiteral("-no-obsolete"),
-                   QStringLiteral("-ts"), copy});
+    QStringList arguments{QStringLiteral("@" KESTRUNE_TRANSLATED_SOURCES),
+                          QStringLiteral("-no-obsolete"), QStringLiteral("-ts"), copy};
+    if (pluralOnly) arguments << QStringLiteral("-pluralonly");
+    lupdate.start(QStringLiteral(KESTRUNE_LUPDATE), arguments);
     EXPECT_TRUE(lupdate.waitForFinished(60'000));
     const QString output = QString::fromLocal8Bit(lupdate.readAll());
     EXPECT_EQ(lupdate.exitStatus(), QProcess::NormalExit) << output.toStdString();
@@ -94,18 +96,26 @@ std::string Markers(const QString& text) {
     return found.join(QLatin1Char(' ')).toStdString();
 }
 
-// The files the program is built with, separated by "|".
+// The files the program is built with, each list separated by "|".
 std::vector<std::string> TranslationFiles() {
     std::vector<std::string> files;
-    for (const QString& file : QStringLiteral(KESTRUNE_TS_FILES).split(QLatin1Char('|')))
-        files.push_back(file.toStdString());
+    for (const char* list : {KESTRUNE_TS_FILES, KESTRUNE_PLURAL_TS_FILES}) {
+        for (const QString& file : QString::fromUtf8(list).split(QLatin1Char('|')))
+            files.push_back(file.toStdString());
+    }
     return files;
+}
+
+bool PluralOnly(const std::string& file) {
+    return QString::fromUtf8(KESTRUNE_PLURAL_TS_FILES)
+        .split(QLatin1Char('|'))
+        .contains(QString::fromStdString(file));
 }
 
 class TranslationFileTest : public ::testing::TestWithParam<std::string> {
 protected:
     static std::vector<Entry> Entries() {
-        return UpdatedEntries(QString::fromStdString(GetParam()));
+        return UpdatedEntries(QString::fromStdString(GetParam()), PluralOnly(GetParam()));
     }
 };
 

@@ -65,9 +65,9 @@ struct Texts {
 };
 
 const Texts kEnglish = {
-    "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|Settings|"
-    "  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|  About...|"
-    "  About Qt",
+    "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
+    "Finish game|Settings|  Cards back|  Font color|  Background color|  Show odds|Help|"
+    "  Game rules|  About...|  About Qt",
     "More card",
     "Stop",
     "New",
@@ -85,7 +85,8 @@ const Texts kEnglish = {
 };
 
 const Texts kRussian = {
-    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  -|  Выход|Ставка|Закончить игру|"
+    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  -|  Выход|Ставка|"
+    "Закончить игру|"
     "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
     "  Правила игры|  О программе|  О Qt",
     "Ещё карту",
@@ -105,7 +106,7 @@ const Texts kRussian = {
 };
 
 const Texts kUkrainian = {
-    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  -|  Вихід|Ставка|Завершити гру|"
+    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  -|  Вихід|Ставка|Завершити гру|"
     "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|Довідка|"
     "  Правила гри|  Про програму|  Про Qt",
     "Ще карту",
@@ -125,7 +126,8 @@ const Texts kUkrainian = {
 };
 
 const Texts kPolish = {
-    "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  -|  Wyjście|Stawka|Zakończ grę|"
+    "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  Statystyki|  -|  Wyjście|"
+    "Stawka|Zakończ grę|"
     "Ustawienia|  Rewers kart|  Kolor tekstu|  Kolor stołu|  Pokazuj szanse|Pomoc|"
     "  Zasady gry|  O programie|  Informacje o Qt",
     "Dobierz kartę",
@@ -145,7 +147,8 @@ const Texts kPolish = {
 };
 
 const Texts kGerman = {
-    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  -|  Beenden|Einsatz|Partie beenden|"
+    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  -|  Beenden|"
+    "Einsatz|Partie beenden|"
     "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen zeigen|Hilfe|"
     "  Spielregeln|  Über Kestrune|  Über Qt",
     "Noch eine Karte",
@@ -165,7 +168,8 @@ const Texts kGerman = {
 };
 
 const Texts kCzech = {
-    "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  -|  Konec|Sázka|Ukončit hru|"
+    "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  -|  Konec|Sázka|"
+    "Ukončit hru|"
     "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazit šance|Nápověda|"
     "  Pravidla hry|  O programu|  O Qt",
     "Ještě kartu",

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <functional>
 #include <initializer_list>
@@ -19,6 +21,7 @@
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/language/session_language.h"
+#include "tests/ui/statistics/fake_statistics.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -30,12 +33,14 @@
 #include "ui/Unit9.h"
 #include "ui/card_table.h"
 #include "ui/odds_text.h"
+#include "ui/statistics/statistics_box.h"
 
 namespace kestrune {
 namespace {
 
 using testing::Child;
 using testing::ExpectAllAnswered;
+using testing::FakeStatistics;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::ScriptedCards;
@@ -208,6 +213,51 @@ TEST_F(TextFitTest, Dialogs) {
         dialog->show();
         ExpectTextsFit(*dialog);
         dialog->hide();
+    }
+}
+
+// The Statistics window with the longest figures a long life of play gives
+// (100,000 hands, millions won and lost), and with each thing it says in
+// words instead of figures. Each game of the list fits the list.
+TEST_F(TextFitTest, StatisticsWindow) {
+    FakeStatistics longest = FakeStatistics::TwoGames();
+    history::Lifetime& figures = *longest.lifetime;
+    figures.games = 1000;
+    figures.hands = figures.decisions = 100'000;
+    figures.won = figures.bestDecisions = 48'350;
+    figures.lost = 51'650;
+    figures.moneyWon = 2'417'500;
+    figures.moneyLost = 2'582'500;
+    figures.bestFinalMoney = 99'999;
+    figures.longestWinningStreak = figures.longestLosingStreak = 1'000;
+    figures.commonMistake = history::CommonMistake{history::Move::Stop, 14, 17, 12'345};
+    figures.expectedCost = 123'456.78;
+    (*longest.games)[0].playerName = (*longest.games)[1].playerName = QStringLiteral("WWWWWWWWWW");
+    (*longest.games)[0].endMoney = (*longest.games)[1].endMoney = 99'999;
+    FakeStatistics drawing = FakeStatistics::TwoGames();
+    drawing.lifetime->commonMistake = history::CommonMistake{history::Move::Draw, 18, 19, 1'234};
+    FakeStatistics allBest = FakeStatistics::TwoGames();
+    allBest.lifetime->commonMistake.reset();
+    FakeStatistics undecided = FakeStatistics::TwoGames();
+    undecided.lifetime->decisions = 0;
+    undecided.games->removeLast();  // no game finished
+    undecided.lines.remove(7);      // the current game's line unreadable
+    FakeStatistics empty;
+    empty.lifetime = history::Lifetime{};
+    empty.games = QList<history::GameSummary>{};
+    FakeStatistics unreadable;
+    for (FakeStatistics* history : {&longest, &drawing, &allBest, &undecided, &empty, &unreadable}) {
+        TStatisticsBox box(*history);
+        box.show();
+        ExpectTextsFit(box);
+        const auto* list = Child<QComboBox>(box, "GameList");
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                          QStyle::SC_ComboBoxEditField, list);
+        for (int item = 0; item < list->count(); ++item)
+            EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(item)), field.width())
+                << list->itemText(item).toStdString();
     }
 }
 

@@ -257,7 +257,8 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
         };
     collect(form->menuBar()->actions(), "");
     EXPECT_EQ(captions.join('|'),
-              "Game|  New game|  Restart current game|  High scores|  -|  Exit|Bet|Finish game|"
+              "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
+              "Finish game|"
               "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|"
               "  About...|  About Qt");
 }

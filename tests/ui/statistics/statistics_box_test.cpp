@@ -1,0 +1,224 @@
+// The Statistics window against a history with fixed figures: what it shows,
+// what it says when there is nothing to show, the list of games and Reset.
+#include "ui/statistics/statistics_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "tests/ui/dialog_driver.h"
+#include "tests/ui/statistics/fake_statistics.h"
+#include "ui/statistics/money_chart.h"
+
+namespace kestrune {
+namespace {
+
+using testing::Child;
+using testing::ExpectAllAnswered;
+using testing::FakeStatistics;
+using testing::ModalScript;
+
+QString Text(const QWidget& window, const char* label) {
+    return Child<QLabel>(window, label)->text();
+}
+
+// Every visible label of the window that shows a figure.
+QStringList VisibleValues(const QWidget& window) {
+    QStringList values;
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->objectName().endsWith(QLatin1String("Value")) && label->isVisibleTo(&window))
+            values << label->objectName();
+    }
+    return values;
+}
+
+// Each figure in its place, labelled for a screen reader by its caption, and
+// the gist in the window's description.
+TEST(StatisticsBoxTest, ShowsTheFigures) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    TStatisticsBox box(history);
+    box.show();
+    const struct {
+        const char* value;
+        const char* shown;
+        const char* caption;  // what a screen reader reads the figure with
+    } cases[] = {
+        {"GamesValue", "2", "Games played:"},
+        {"HandsValue", "345", "Hands played:"},
+        {"WonValue", "170", "Hands won:"},
+        {"LostValue", "175", "Hands lost:"},
+        {"WinRateValue", "49.3%", "Win rate:"},
+        {"BestPlayValue", "48.35%", "Best play wins:"},
+        {"MoneyWonValue", "1,234$", "Money won:"},
+        {"MoneyLostValue", "1,300$", "Money lost:"},
+        {"BiggestWinValue", "100$", "Biggest win in a hand:"},
+        {"BiggestLossValue", "90$", "Biggest loss in a hand:"},
+        {"BestFinalValue", "350$", "Best final money:"},
+        {"WinningStreakValue", "7 hands", "Longest winning streak:"},
+        {"LosingStreakValue", "1 hand", "Longest losing streak:"},
+        {"BestMovesValue", "87.5% of 240 decisions", "Best move chosen:"},
+        {"CommonMistakeValue", "stopped on 14–17, 23 times", "Most frequent slip:"},
+        {"ExpectedCostValue", "37.40$", "Expected cost:"},
+    };
+    for (const auto& c : cases) {
+        QLabel* value = Child<QLabel>(box, c.value);
+        EXPECT_TRUE(value->isVisibleTo(&box)) << c.value;
+        EXPECT_EQ(value->text().toStdString(), c.shown) << c.value;
+        QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(value);
+        const auto labels = figure->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << c.value;
+        EXPECT_EQ(labels[0].first->text(QAccessible::Name).toStdString(), c.caption) << c.value;
+    }
+    EXPECT_EQ(VisibleValues(box).size(), std::size(cases)) << "a figure left unchecked";
+    EXPECT_EQ(box.accessibleDescription().toStdString(),
+              "You have played 345 hands. 87.5% of your decisions were the best move.");
+    for (const char* message : {"LifetimeMessage", "DecisionsMessage", "MoneyMessage"})
+        EXPECT_FALSE(Child<QLabel>(box, message)->isVisibleTo(&box)) << message;
+    EXPECT_TRUE(Child<QPushButton>(box, "ResetButton")->isEnabled());
+}
+
+// Without hands, or with a history that cannot be read, the window says so in
+// words and shows no figure at all: no zeros that look like a record.
+TEST(StatisticsBoxTest, SaysWhenThereIsNothingToShow) {
+    FakeStatistics empty;
+    empty.lifetime = history::Lifetime{};
+    empty.games = QList<history::GameSummary>{};
+    FakeStatistics unreadable;  // every answer is nothing
+    const struct {
+        FakeStatistics* history;
+        const char* words;
+    } cases[] = {{&empty, "No hands have been played yet."},
+                 {&unreadable, "Your history of games could not be read."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.words);
+        TStatisticsBox box(*c.history);
+        box.show();
+        EXPECT_EQ(VisibleValues(box), QStringList());
+        for (const char* figures : {"LifetimeFigures", "DecisionFigures", "MoneyFigures"})
+            EXPECT_FALSE(Child<QWidget>(box, figures)->isVisibleTo(&box)) << figures;
+        for (const char* message : {"LifetimeMessage", "DecisionsMessage", "MoneyMessage"}) {
+            EXPECT_TRUE(Child<QLabel>(box, message)->isVisibleTo(&box)) << message;
+            EXPECT_EQ(Text(box, message).toStdString(), c.words) << message;
+        }
+        EXPECT_EQ(box.accessibleDescription().toStdString(), c.words);
+        EXPECT_FALSE(Child<QPushButton>(box, "ResetButton")->isEnabled());
+    }
+}
+
+// Hands without a decision of the player's (two aces, say), and a history
+// whose games are all still in play: those figures are said in words.
+TEST(StatisticsBoxTest, SaysWhatIsNotThereYet) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    history.lifetime->decisions = history.lifetime->bestDecisions = 0;
+    history.games->removeLast();  // the finished game
+    TStatisticsBox box(history);
+    box.show();
+    EXPECT_FALSE(Child<QWidget>(box, "DecisionFigures")->isVisibleTo(&box));
+    EXPECT_EQ(Text(box, "DecisionsMessage"), "No decisions have been recorded yet.");
+    EXPECT_EQ(Text(box, "BestFinalValue"), "none yet");
+    EXPECT_EQ(box.accessibleDescription(), "You have played 345 hands.");
+}
+
+// The list names each game, the game in play first; choosing one draws its
+// money and tells a screen reader the line in words. A line that cannot be
+// read is said so instead of being drawn.
+TEST(StatisticsBoxTest, ListChoosesTheGameDrawn) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    history.lines.remove(3);
+    TStatisticsBox box(history);
+    box.show();
+    auto* list = Child<QComboBox>(box, "GameList");
+    auto* chart = Child<TMoneyChart>(box, "MoneyChart");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->itemText(0), "Current game, Ann, 150$");
+    EXPECT_TRUE(list->itemText(1).contains(QLatin1String(", Bob, 350$")))
+        << list->itemText(1).toStdString();
+    EXPECT_EQ(chart->Line(), history.lines[7]);
+    const QString words =
+        "Started with 100$, ended with 150$ after 5 hands. Lowest 90$, after hand 1. "
+        "Highest 150$, after hand 5.";
+    EXPECT_EQ(chart->accessibleDescription(), words);
+    EXPECT_EQ(list->accessibleDescription(), words);
+
+    list->setCurrentIndex(1);
+    EXPECT_FALSE(chart->isVisibleTo(&box));
+    EXPECT_TRUE(Child<QLabel>(box, "LineMessage")->isVisibleTo(&box));
+    EXPECT_EQ(Text(box, "LineMessage"), "Your history of games could not be read.");
+
+    history.lines[3] = {100, 200, 300, 350};
+    list->setCurrentIndex(0);
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(chart->isVisibleTo(&box));
+    EXPECT_EQ(chart->Line(), history.lines[3]);
+}
+
+// The figures are read again each time the window opens.
+TEST(StatisticsBoxTest, ReadsTheHistoryAtEachShowing) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    TStatisticsBox box(history);
+    box.show();
+    box.hide();
+    history.lifetime->hands = 346;
+    history.lines[7].append(160);
+    box.show();
+    EXPECT_EQ(Text(box, "HandsValue"), "346");
+    EXPECT_EQ(Child<TMoneyChart>(box, "MoneyChart")->Line().size(), 7);
+}
+
+// Reset asks first: No keeps everything; Yes forgets the history and the
+// window says so; a reset that fails is reported and the figures stay.
+TEST(StatisticsBoxTest, ResetAfterConfirmation) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    TStatisticsBox box(history);
+    box.show();
+    auto* reset = Child<QPushButton>(box, "ResetButton");
+    QString question;
+    const auto answer = [&](QMessageBox::StandardButton button) {
+        return [&question, button](QDialog& dialog) {
+            auto& message = static_cast<QMessageBox&>(dialog);
+            question = message.text();
+            EXPECT_EQ(message.defaultButton(), message.button(QMessageBox::No));
+            message.button(button)->click();
+        };
+    };
+
+    ModalScript no;
+    no.Then("QMessageBox", answer(QMessageBox::No));
+    reset->click();
+    ExpectAllAnswered(no);
+    EXPECT_TRUE(question.startsWith(QLatin1String("Forget every game and hand")))
+        << question.toStdString();
+    EXPECT_EQ(history.resets, 0);
+    EXPECT_EQ(Text(box, "HandsValue"), "345");
+
+    history.resetWorks = false;
+    ModalScript failing;
+    failing.Then("QMessageBox", answer(QMessageBox::Yes));
+    failing.Then("QMessageBox", [](QDialog& dialog) {
+        auto& message = static_cast<QMessageBox&>(dialog);
+        EXPECT_EQ(message.icon(), QMessageBox::Warning);
+        EXPECT_TRUE(message.text().startsWith(QLatin1String("The statistics could not be reset")))
+            << message.text().toStdString();
+        message.button(QMessageBox::Ok)->click();
+    });
+    reset->click();
+    ExpectAllAnswered(failing);
+    EXPECT_EQ(history.resets, 1);
+    EXPECT_EQ(Text(box, "HandsValue"), "345");
+
+    history.resetWorks = true;
+    ModalScript yes;
+    yes.Then("QMessageBox", answer(QMessageBox::Yes));
+    reset->click();
+    ExpectAllAnswered(yes);
+    EXPECT_EQ(history.resets, 2);
+    EXPECT_EQ(VisibleValues(box), QStringList());
+    EXPECT_EQ(Text(box, "LifetimeMessage"), "No hands have been played yet.");
+}
+
+}  // namespace
+}  // namespace kestrune

@@ -1,0 +1,92 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>MoneyLineWords</name>
+    <message numerus="yes">
+        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
+        <translation>
+            <numerusform>Started with %1, ended with %2 after %n hand.</numerusform>
+            <numerusform>Started with %1, ended with %2 after %n hands.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OddsText</name>
+    <message numerus="yes">
+        <source>Stopping at %n wins %1 of hands</source>
+        <translation>
+            <numerusform>Stopping at %n wins %1 of hands</numerusform>
+            <numerusform>Stopping at %n wins %1 of hands</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsTexts</name>
+    <message numerus="yes">
+        <source>%n hand(s)</source>
+        <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
+        <translation>
+            <numerusform>%n hand</numerusform>
+            <numerusform>%n hands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n decision(s)</source>
+        <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 of %n decision</numerusform>
+            <numerusform>%1 of %n decisions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1, %n time(s)</source>
+        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>stopped on %1, %n time</numerusform>
+            <numerusform>stopped on %1, %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stopped on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>stopped on %1–%2, %n time</numerusform>
+            <numerusform>stopped on %1–%2, %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1, %n time(s)</source>
+        <extracomment>The player took a card on these points when stopping was better.</extracomment>
+        <translation>
+            <numerusform>drew on %1, %n time</numerusform>
+            <numerusform>drew on %1, %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>drew on %1–%2, %n time(s)</source>
+        <translation>
+            <numerusform>drew on %1–%2, %n time</numerusform>
+            <numerusform>drew on %1–%2, %n times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You have played %n hand(s).</source>
+        <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
+        <translation>
+            <numerusform>You have played %n hand.</numerusform>
+            <numerusform>You have played %n hands.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TableWords</name>
+    <message numerus="yes">
+        <source>Points: %n.</source>
+        <translation>
+            <numerusform>Points: %n.</numerusform>
+            <numerusform>Points: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

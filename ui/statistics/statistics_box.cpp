@@ -1,0 +1,159 @@
+#include "ui/statistics/statistics_box.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "ui/fonts.h"
+#include "ui/statistics/money_chart.h"
+#include "ui/statistics/statistics_texts.h"
+#include "ui/translations.h"
+#include "ui_statistics_box.h"
+
+namespace kestrune {
+
+using history::GameSummary;
+using history::Lifetime;
+using Texts = StatisticsTexts;
+
+TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* parent)
+    : TDialog(QPoint(153, 170), QSize(760, 452), parent),
+      ui_(std::make_unique<Ui::TStatisticsBox>()),
+      source_(source) {
+    InstallEnglishPluralForms();
+    SetUpControls(*this, [this] { ui_->setupUi(this); });
+    SetDefaultButton(ui_->BitBtn1, mrOk);
+    for (QWidget* figures : {ui_->LifetimeFigures, ui_->DecisionFigures}) {
+        for (QLabel* value :
+             figures->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Value$")))) {
+            // A screen reader reads each figure with the caption before it.
+            auto* caption = figures->findChild<QLabel*>(
+                value->objectName().replace(QLatin1String("Value"), QLatin1String("Label")));
+            caption->setBuddy(value);
+            // The lifetime figures stand right-aligned, and a bold "$" reaches a
+            // pixel past its advance: keep it inside the label.
+            if (figures == ui_->LifetimeFigures) value->setContentsMargins(0, 0, 2, 0);
+        }
+    }
+    connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
+    connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
+    ui_->BitBtn1->setFocus();
+}
+
+TStatisticsBox::~TStatisticsBox() = default;
+
+void TStatisticsBox::SetChartColors(const QColor& table, const QColor& text) {
+    ui_->MoneyChart->SetColors(table, text);
+}
+
+void TStatisticsBox::showEvent(QShowEvent* event) {
+    // Fresh figures at every showing: hands may have been played meanwhile.
+    ShowFigures();
+    TDialog::showEvent(event);
+}
+
+void TStatisticsBox::ShowFigures() {
+    const std::optional<Lifetime> figures = source_.LifetimeFigures();
+    const std::optional<QList<GameSummary>> games = source_.Games();
+    const bool played = figures && figures->hands > 0;
+    QString unplayed;
+    if (!figures)
+        unplayed = Texts::Unreadable();
+    else if (!played)
+        unplayed = Texts::NothingPlayed();
+    // A screen reader hears the gist as the window opens.
+    setAccessibleDescription(played ? Texts::Summary(*figures) : unplayed);
+    ShowInstead(*ui_->LifetimeFigures, *ui_->LifetimeMessage, unplayed);
+    ShowInstead(*ui_->DecisionFigures, *ui_->DecisionsMessage, unplayed);
+    ShowInstead(*ui_->MoneyFigures, *ui_->MoneyMessage, unplayed);
+    ui_->ResetButton->setEnabled(played);
+    if (!played) return;
+    ShowLifetime(*figures, games);
+    ShowDecisions(*figures);
+    ShowGames(games);
+}
+
+void TStatisticsBox::ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message) {
+    messageLabel.setText(message);
+    messageLabel.setVisible(!message.isEmpty());
+    figures.setVisible(message.isEmpty());
+}
+
+void TStatisticsBox::ShowLifetime(const Lifetime& figures,
+                                  const std::optional<QList<GameSummary>>& games) {
+    ui_->GamesValue->setText(Texts::Count(figures.games));
+    ui_->HandsValue->setText(Texts::Count(figures.hands));
+    ui_->WonValue->setText(Texts::Count(figures.won));
+    ui_->LostValue->setText(Texts::Count(figures.lost));
+    ui_->WinRateValue->setText(Texts::WinRate(figures));
+    ui_->BestPlayValue->setText(Texts::BestPlayWinRate());
+    ui_->MoneyWonValue->setText(Texts::Money(figures.moneyWon));
+    ui_->MoneyLostValue->setText(Texts::Money(figures.moneyLost));
+    ui_->BiggestWinValue->setText(Texts::Money(figures.biggestWin));
+    ui_->BiggestLossValue->setText(Texts::Money(figures.biggestLoss));
+    // Only a finished game has a final money: until then, say so.
+    const bool anyFinished =
+        !games || std::any_of(games->begin(), games->end(),
+                              [](const GameSummary& game) { return game.finished; });
+    ui_->BestFinalValue->setText(anyFinished ? Texts::Money(figures.bestFinalMoney)
+                                             : Texts::NoGameFinished());
+    ui_->WinningStreakValue->setText(Texts::Hands(figures.longestWinningStreak));
+    ui_->LosingStreakValue->setText(Texts::Hands(figures.longestLosingStreak));
+}
+
+void TStatisticsBox::ShowDecisions(const Lifetime& figures) {
+    const bool decided = figures.decisions > 0;
+    ShowInstead(*ui_->DecisionFigures, *ui_->DecisionsMessage,
+                decided ? QString() : Texts::NoDecisions());
+    if (!decided) return;
+    ui_->BestMovesValue->setText(Texts::BestMoveShare(figures));
+    ui_->CommonMistakeValue->setText(Texts::CommonMistake(figures.commonMistake));
+    ui_->ExpectedCostValue->setText(Texts::ExpectedMoney(figures.expectedCost));
+}
+
+void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {
+    QString message;
+    if (!games)
+        message = Texts::Unreadable();
+    else if (games->isEmpty())
+        message = Texts::NothingPlayed();
+    ShowInstead(*ui_->MoneyFigures, *ui_->MoneyMessage, message);
+    games_ = games.value_or(QList<GameSummary>());
+    QStringList items;
+    items.reserve(games_.size());
+    for (const GameSummary& game : games_) items << Texts::GameItem(game);
+    const QSignalBlocker quiet(ui_->GameList);
+    ui_->GameList->clear();
+    ui_->GameList->addItems(items);
+    ui_->GameList->setCurrentIndex(games_.isEmpty() ? -1 : 0);
+    ShowGame(ui_->GameList->currentIndex());
+}
+
+void TStatisticsBox::ShowGame(int listIndex) {
+    std::optional<history::MoneyLine> line;
+    if (listIndex >= 0 && listIndex < games_.size()) line = source_.MoneyOf(games_[listIndex].id);
+    ShowInstead(*ui_->MoneyChart, *ui_->LineMessage, line ? QString() : Texts::Unreadable());
+    ui_->MoneyChart->SetLine(line.value_or(history::MoneyLine()));
+    // The list carries the line in words, for a screen reader on the list.
+    ui_->GameList->setAccessibleDescription(ui_->MoneyChart->accessibleDescription());
+}
+
+void TStatisticsBox::ResetClick() {
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, tr("Reset statistics"),
+        tr("Forget every game and hand you have played? The statistics start again from "
+           "nothing, and this cannot be undone."),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    if (!source_.Reset()) {
+        QMessageBox::warning(this, tr("Reset statistics"),
+                             tr("The statistics could not be reset: your history of games "
+                                "could not be changed."));
+    }
+    ShowFigures();
+}
+
+}  // namespace kestrune

@@ -1,0 +1,57 @@
+// The Statistics window.
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <memory>
+#include <optional>
+
+#include "history/statistics.h"
+#include "ui/dialog_frame.h"
+
+class QLabel;
+class QWidget;
+namespace Ui {
+class TStatisticsBox;
+}
+
+namespace kestrune {
+
+// "Statistics": the lifetime figures of every recorded hand, how the player's
+// decisions compared with the best move, and one game's money hand by hand,
+// chosen from the list of games. Read from the history each time it is shown;
+// what cannot be read, or has not been played, is said in words. Reset
+// statistics forgets the history after the player confirms.
+class TStatisticsBox : public TDialog {
+    Q_OBJECT
+
+public:
+    // `source` outlives the window.
+    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr);
+    ~TStatisticsBox() override;
+
+    // The table's colours, which the money chart is drawn in.
+    void SetChartColors(const QColor& table, const QColor& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Reads the history and shows it.
+    void ShowFigures();
+    void ShowLifetime(const history::Lifetime& figures,
+                      const std::optional<QList<history::GameSummary>>& games);
+    void ShowDecisions(const history::Lifetime& figures);
+    void ShowGames(const std::optional<QList<history::GameSummary>>& games);
+    void ShowGame(int listIndex);
+    // Shows `message` in a section instead of its figures; an empty message
+    // shows the figures.
+    static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);
+    void ResetClick();
+
+    std::unique_ptr<Ui::TStatisticsBox> ui_;
+    history::StatisticsSource& source_;
+    QList<history::GameSummary> games_;  // as the list shows them
+};
+
+}  // namespace kestrune
