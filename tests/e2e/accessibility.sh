@@ -3,7 +3,8 @@
 # as a screen reader does. A private D-Bus session and the AT-SPI bus run next
 # to the X server; a probe (atspi_probe.py, pyatspi under the system's python3)
 # finds the buttons, reads the table's cards and points, presses the buttons
-# through their actions, hears the changes, and reads the card-back chooser.
+# through their actions, hears the news and the changes, asks for the whole
+# table with F2, and reads the card-back chooser.
 # Skips (status 77) only when the buses cannot start.
 # Usage: accessibility.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher>
 program=$1
@@ -24,14 +25,22 @@ source "$(dirname "$0")/atspi_session.sh"
 
 # --- what the probe reads ------------------------------------------------------------
 
+# The table pane has no name, so that a screen reader says no "panel" as the
+# focus moves between the buttons on it; its description is the table in words.
 table_says() {
     local read
     read=$("${probe[@]}" table 2>/dev/null) || return 1
-    [[ $read == "$1"$'\n'"$2" ]]
+    [[ $read == $'\n'"$1" ]]
 }
 label_says() { [[ $("${probe[@]}" label "$1" 2>/dev/null) == "$2" ]]; }
 # A change the listening probe heard: "name" or "description", the role, the new text.
-heard() { grep -qxF "$1"$'\t'"$2"$'\t'"$3" "$session_dir/events.log"; }
+# The news comes as the name of a notification that never shows on the screen.
+# Words after the third are the text's further sentences, joined by spaces.
+heard() {
+    local kind=$1 role=$2
+    shift 2
+    grep -qxF "$kind"$'\t'"$role"$'\t'"$*" "$session_dir/events.log"
+}
 listening() { grep -qx ready "$session_dir/events.log"; }
 
 card_places=(20 100 180)  # left of the first three slots, all at top 160
@@ -58,37 +67,51 @@ await "the name field on the bus" 20 "${probe[@]}" find text "Your name"
 "${probe[@]}" find text Bet || fail "no field \"Bet\" in the name dialog"
 answer_name_dialog "$name_dialog" ""
 await_main_window
+# The news waits until the window is active again, as a window manager makes it
+# after the dialog; here no window manager runs.
+focus_window "$main_window"
 
 step "the two buttons are found by role and name"
 await "\"More card\" on the bus" 20 "${probe[@]}" find "push button" "More card"
 "${probe[@]}" find "push button" Stop || fail "no push button \"Stop\" on the bus"
 
 step "the table names the player's two cards, and the screen shows two"
-await "the table saying the first hand" 10 table_says "Your hand" \
+await "the table saying the first hand" 10 table_says \
     "Cards: eight of diamonds, jack of spades. Points: 10. $pack"
 card_on_table 1 && card_on_table 2 && slot_empty 3 ||
     fail "the screen does not show the two cards the table names"
+await "the first hand heard" 10 heard name notification \
+    "Your hand. Cards: eight of diamonds, jack of spades. Points: 10. Bet: 1\$. Score: 100\$."
 
 step "More card pressed through its action: the ace of clubs, heard and seen"
 "${probe[@]}" press "More card"
-await "the table saying the third card" 10 table_says "Your hand" \
+await "the table saying the third card" 10 table_says \
     "Cards: eight of diamonds, jack of spades, ace of clubs. Points: 21. $pack"
 await "the third card on the screen" 10 card_on_table 3
 await "the change heard" 10 heard description panel \
     "Cards: eight of diamonds, jack of spades, ace of clubs. Points: 21. $pack"
+await "the third card heard" 10 heard name notification "ace of clubs. Points: 21."
 
 step "Stop pressed through its action: the computer's cards and the result"
 "${probe[@]}" press Stop
-await "the table saying the computer's hand" 10 table_says "Computer's hand" \
+await "the table saying the computer's hand" 10 table_says \
     "Cards: ten of clubs, ten of clubs. Points: 20. $pack"
 card_on_table 1 && card_on_table 2 && slot_empty 3 ||
     fail "the screen does not show the computer's two cards"
 await "the result read" 10 label_says Result "You WIN"
 label_says Score "101\$" || fail "the score label does not say 101\$"
 screenshot settled
-await "the new hand heard" 10 heard name panel "Computer's hand"
+await "the computer's hand heard with the result" 10 heard name notification \
+    "Computer's hand. Cards: ten of clubs, ten of clubs. You WIN, 21 against 20. Score: 101\$."
 await "the result heard" 10 heard name label "You WIN"
 await "the money heard" 10 heard name label "101\$"
+
+step "F2 tells the whole table again"
+focus_window "$main_window"
+xdotool key F2
+await "the whole table heard" 10 heard name notification \
+    "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. $pack" \
+    "You WIN, 21 against 20. Score: 101\$. Bet: 1\$."
 
 step "the Bet command: its field is named; a new bet is read and heard"
 menu_bar_command b

@@ -130,10 +130,12 @@ close_dialog_with Return
 focus_window "$main_window"
 await "the next game's first hand" 10 new_hand
 
-step "the card-back chooser: two arrow presses pick the third back, Enter applies it"
+step "the card-back chooser: one arrow press from the back in use picks the next, Enter applies it"
 choose_menu_item s c
 await_dialog "the card-back chooser" is_chooser
-xdotool key Right Right
+# The chooser opens with the focus on the back in use, the second (55) on a
+# first run; Right checks the third.
+xdotool key Right
 screenshot chooser
 # The third back as the chooser draws it (two rows of six from 20,60, 80 apart).
 import -window "$dialog" "$session_dir/chooser.png"

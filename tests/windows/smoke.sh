@@ -121,7 +121,7 @@ import -window "$main_window" "$session_dir/window.png"
 convert "$session_dir/window.png" -crop "225x45+272+$((22 + menu_height))" +repage \
     "$shots_dir/result-label.png"
 
-step "Settings > Card back: two arrow presses and Enter choose the third back"
+step "Settings > Card back: one arrow press from the back in use and Enter choose the third back"
 # Alt held before the window has the keyboard, then the letter (x_session.sh).
 # The open menu needs no handshake of its own: on Windows a menu never takes
 # the focus, and Qt gives it the keys its window gets.
@@ -131,7 +131,8 @@ xdotool key c
 await "the card-back chooser (\"Settings\", 513x390)" "$patience" find_window is_chooser
 chooser=$found_window
 focus_window "$chooser"
-xdotool key Right Right
+# The focus starts on the back in use, the second (55) on a first run.
+xdotool key Right
 screenshot chooser
 xdotool key Return
 await "the chooser closing" "$patience" window_gone "$chooser"
