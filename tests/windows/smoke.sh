@@ -2,7 +2,7 @@
 # The Windows program as handed out: its zip unpacked into a fresh folder and
 # played under Wine on a private X server with real clicks and keys, from the
 # name dialog through a hand to a card back chosen, with the values the game
-# keeps read back from Wine's registry.
+# keeps read back from Wine's registry and the hand from its history file.
 # Usage: smoke.sh <zip> <screenshot folder> <wine.sh> <Wine prefix>
 zip=$1
 shots_dir=$2
