@@ -2,7 +2,7 @@
 # The Windows program as handed out: its zip unpacked into a fresh folder and
 # played under Wine on a private X server with real clicks and keys, from the
 # name dialog through a hand to a card back chosen, with the values the game
-# keeps read back from Wine's registry.
+# keeps read back from Wine's registry and the hand from its history file.
 # Usage: smoke.sh <zip> <screenshot folder> <wine.sh> <Wine prefix>
 zip=$1
 shots_dir=$2
@@ -46,6 +46,25 @@ registry_values() {
 values_written() { (($(registry_values | wc -l) == 15)); }
 registry_holds() { grep -qx "$1" <(registry_values); }
 
+# The hand history, %APPDATA%\kestrune\history.sqlite3 in the prefix (Wine's
+# APPDATA is drive_c/users/<user>/AppData/Roaming), and how many hands it holds,
+# read from a copy of the file and its write-ahead log, so that the running game
+# is not disturbed (SQLite rebuilds the log's index, the -shm file, for the copy).
+history_files() {
+    find "${wine_run[1]}/drive_c/users" -path '*/AppData/Roaming/kestrune/history.sqlite3*' \
+        2>/dev/null || true
+}
+hands_recorded() {
+    local copy=$session_dir/history-copy
+    rm -rf "$copy" && mkdir -p "$copy"
+    history_files | grep -v -e '-shm$' | xargs -r cp -t "$copy" 2>/dev/null || return 1
+    [[ -f $copy/history.sqlite3 ]] || return 1
+    /usr/bin/python3 -c 'import sqlite3, sys
+print(sqlite3.connect(sys.argv[1]).execute("SELECT COUNT(*) FROM hands").fetchone()[0])' \
+        "$copy/history.sqlite3" 2>/dev/null
+}
+one_hand_recorded() { [[ $(hands_recorded) == 1 ]]; }
+
 # The client area of a Wine window starts below the menu bar as on Windows.
 is_name_dialog() { [[ $win_title == Kestrune && $win_width == 262 && $win_height == 152 ]]; }
 is_main_window() {
@@ -65,6 +84,7 @@ exe=$(find "$folder" -name kestrune.exe)
 
 step "start-up under Wine: the name dialog, and the defaults in the registry"
 wine_reg delete 'HKCU\Software\21' /f >/dev/null 2>&1 || true
+history_files | xargs -r rm -f
 # Wine keeps QT_* variables to itself (they are for Qt programs of the host)
 # and hands WINEQT_* ones to Windows programs as QT_*.
 WINEQT_FORCE_STDERR_LOGGING=1 WINEQT_LOGGING_RULES="kestrune.focus.debug=true" \
@@ -95,6 +115,7 @@ step "Stop: the computer plays and the result is shown"
 click_client 444 412
 await "the hand settling (a result shown, Stop disabled)" "$patience" result_shown
 screenshot settled
+await "the settled hand in the history under %APPDATA%\\kestrune" "$patience" one_hand_recorded
 # The result label alone, for looking at its face.
 import -window "$main_window" "$session_dir/window.png"
 convert "$session_dir/window.png" -crop "225x45+272+$((22 + menu_height))" +repage \
