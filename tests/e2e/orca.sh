@@ -109,6 +109,26 @@ type_text() {
 # Game, Statistics: the window opens with its gist, the hands played and the
 # share of decisions that were the best move, then Enter closes it. The two
 # hands settled so far: More card on 7 and Stop on 18 in each, all best moves.
+# Qt hands each key to the listening Orca over D-Bus first; when Orca does not
+# answer in time ("QSpiApplication::keyEventError" in the program's output) an
+# Alt chord can be lost on a busy machine, so it is pressed again, up to three
+# times, while the menu has not opened.
+menu_opens_within_10s() {
+    local deadline=$(($(now_micros) + 10000000))
+    until find_window is_menu; do
+        (($(now_micros) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+open_game_menu() {
+    local attempt
+    for attempt in 1 2 3; do
+        alt_chord_in_main_window "$game_key"
+        menu_opens_within_10s && break
+    done
+    await "the menu opening on Alt+$game_key" 1 find_window is_menu
+    await "the open menu taking the keyboard" 10 program_focus_in "$found_window"
+}
 is_statistics_box() { [[ $win_width == 760 && $win_popup == no ]]; }
 hear_statistics() {
     step "Game, Statistics: Orca reads the hands played and the share of best moves"
@@ -117,7 +137,8 @@ hear_statistics() {
     # ahead of the Alt press.
     check_step_said_each_fact_once
     spoken_from=$(log_end)
-    choose_menu_item "$game_key" "$statistics_key"
+    open_game_menu
+    xdotool key "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
     press Return
