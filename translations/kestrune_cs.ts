@@ -285,16 +285,16 @@
 <context>
     <name>HistoryNotice</name>
     <message>
-        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a ponechán beze změny; byla zahájena nová historie.</translation>
-    </message>
-    <message>
-        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Historie vašich her v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a ponechán beze změny; byla zahájena nová historie.</translation>
-    </message>
-    <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
         <translation>Historii vašich her nelze uložit do %1, proto se rozdání, která právě hrajete, nezaznamenávají. Samotná hra pokračuje jako obvykle.</translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Historie vašich her v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
     </message>
 </context>
 <context>
@@ -364,9 +364,9 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>S %n bodem vyhráváte %1 rozdání</numerusform>
-            <numerusform>S %n body vyhráváte %1 rozdání</numerusform>
-            <numerusform>S %n body vyhráváte %1 rozdání</numerusform>
+            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
+            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
+            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
         </translation>
     </message>
 </context>
@@ -424,17 +424,17 @@
         <source>drew on %1, %n time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1, %nkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>drew on %1–%2, %n time(s)</source>
         <translation>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>brali jste si kartu na %1–%2, %nkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -513,11 +513,11 @@
     <name>TForm1</name>
     <message>
         <source>Score:</source>
-        <translation>Stav:</translation>
+        <translation>Peníze:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Stav</translation>
+        <translation>Peníze</translation>
     </message>
     <message>
         <source>Bet:</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Finish game</source>
-        <translation>Ukončit hru</translation>
+        <translation>Dokončit hru</translation>
     </message>
     <message>
         <source>Cards back</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Show odds</source>
-        <translation>Zobrazit šance</translation>
+        <translation>Zobrazovat šance</translation>
     </message>
     <message>
         <source>Game rules</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Stav</translation>
+        <translation>Peníze</translation>
     </message>
     <message>
         <source>Player</source>
@@ -732,11 +732,11 @@
     </message>
     <message>
         <source>has even or less than 21 point) than the player lose. If you have straight away two ace -</source>
-        <translation>než počítač (pokud počítač nemá víc než 21 bodů). Když hned dostanete dvě esa,</translation>
+        <translation>než počítač (pokud počítač nemá víc než 21 bodů). Když hned dostanete</translation>
     </message>
     <message>
         <source>YOU WIN.</source>
-        <translation>VYHRÁLI JSTE.</translation>
+        <translation>dvě esa, VYHRÁVÁTE.</translation>
     </message>
     <message>
         <source>Points: </source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>and so on.</source>
-        <translation>ostatní karty podle hodnoty.</translation>
+        <translation>ostatní karty podle čísla.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Nejlepší hra vyhrává:</translation>
+        <translation>Podíl výher při nejlepší hře:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Reset statistics...</source>
-        <translation>Vynulovat statistiky...</translation>
+        <translation>Vynulovat statistiky…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -883,7 +883,7 @@
     <message>
         <source>Cards: %1.</source>
         <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
-        <translation>Karty: %1.</translation>
+        <translation>V ruce: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Points: %n.</source>
@@ -1000,7 +1000,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 z %2, používá se</translation>
+        <translation>%1 z %2, vybraný</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
-        <translation>Zapomenout všechny odehrané hry a rozdání? Statistiky začnou znovu od nuly a vrátit to zpět nepůjde.</translation>
+        <translation>Smazat záznamy o všech odehraných hrách a rozdáních? Statistiky začnou znovu od nuly a vrátit to zpět nepůjde.</translation>
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>

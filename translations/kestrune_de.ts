@@ -285,16 +285,16 @@
 <context>
     <name>HistoryNotice</name>
     <message>
-        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt und nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
-    </message>
-    <message>
-        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Dein Spielverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt und nicht verändert; ein neuer Spielverlauf wurde begonnen.</translation>
-    </message>
-    <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Spiele, die du jetzt spielst, nicht aufgezeichnet. Die Partie selbst geht wie gewohnt weiter.</translation>
+        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Runden, die du jetzt spielst, nicht aufgezeichnet. Die Partie selbst geht wie gewohnt weiter.</translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Spielverlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Dein Spielverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Spielverlauf wurde begonnen.</translation>
     </message>
 </context>
 <context>
@@ -302,35 +302,35 @@
     <message>
         <source>Started with %1; no hand played yet.</source>
         <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
-        <translation>Am Anfang %1; noch kein Spiel gespielt.</translation>
+        <translation>Am Anfang %1; noch keine Runde gespielt.</translation>
     </message>
     <message numerus="yes">
         <source>Started with %1, ended with %2 after %n hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Spiel.</numerusform>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Spielen.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %n Runde.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %n Runden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Lowest %1, at the start.</source>
         <extracomment>The least money of a game was the money it started with.</extracomment>
-        <translation>Am wenigsten: %1, am Anfang.</translation>
+        <translation>Tiefststand: %1, am Anfang.</translation>
     </message>
     <message>
         <source>Lowest %1, after hand %2.</source>
         <extracomment>The least money of a game and the hand after which the player had it.</extracomment>
-        <translation>Am wenigsten: %1, nach Spiel %2.</translation>
+        <translation>Tiefststand: %1, nach Runde %2.</translation>
     </message>
     <message>
         <source>Highest %1, at the start.</source>
         <extracomment>The most money of a game was the money it started with.</extracomment>
-        <translation>Am meisten: %1, am Anfang.</translation>
+        <translation>Höchststand: %1, am Anfang.</translation>
     </message>
     <message>
         <source>Highest %1, after hand %2.</source>
         <extracomment>The most money of a game and the hand after which the player had it.</extracomment>
-        <translation>Am meisten: %1, nach Spiel %2.</translation>
+        <translation>Höchststand: %1, nach Runde %2.</translation>
     </message>
 </context>
 <context>
@@ -363,8 +363,8 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Mit %n Punkt gewinnt man %1 der Spiele</numerusform>
-            <numerusform>Mit %n Punkten gewinnt man %1 der Spiele</numerusform>
+            <numerusform>Wer bei %n Punkt „genug“ sagt, gewinnt %1 der Runden</numerusform>
+            <numerusform>Wer bei %n Punkten „genug“ sagt, gewinnt %1 der Runden</numerusform>
         </translation>
     </message>
 </context>
@@ -382,8 +382,8 @@
         <source>%n hand(s)</source>
         <extracomment>A number of hands: a streak of won or lost hands, or the hands of a game.</extracomment>
         <translation>
-            <numerusform>%n Spiel</numerusform>
-            <numerusform>%n Spiele</numerusform>
+            <numerusform>%n Runde</numerusform>
+            <numerusform>%n Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -403,15 +403,15 @@
         <source>stopped on %1, %n time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
-            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1 „genug“ gesagt, %n-mal</numerusform>
+            <numerusform>bei %1 „genug“ gesagt, %n-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>stopped on %1–%2, %n time(s)</source>
         <translation>
-            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
-            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1–%2 „genug“ gesagt, %n-mal</numerusform>
+            <numerusform>bei %1–%2 „genug“ gesagt, %n-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -433,8 +433,8 @@
         <source>You have played %n hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Du hast %n Spiel gespielt.</numerusform>
-            <numerusform>Du hast %n Spiele gespielt.</numerusform>
+            <numerusform>Du hast %n Runde gespielt.</numerusform>
+            <numerusform>Du hast %n Runden gespielt.</numerusform>
         </translation>
     </message>
     <message>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>No hands have been played yet.</source>
-        <translation>Es wurde noch kein Spiel gespielt.</translation>
+        <translation>Es wurde noch keine Runde gespielt.</translation>
     </message>
     <message>
         <source>No decisions have been recorded yet.</source>
@@ -592,7 +592,7 @@
     </message>
     <message>
         <source>Show odds</source>
-        <translation>Chancen zeigen</translation>
+        <translation>Chancen anzeigen</translation>
     </message>
     <message>
         <source>Game rules</source>
@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>Choose cards back</source>
-        <translation>Rückseite wählen</translation>
+        <translation>Kartenrücken wählen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -700,7 +700,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Zurück</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -774,15 +774,15 @@
     </message>
     <message>
         <source>Hands played:</source>
-        <translation>Gespielte Spiele:</translation>
+        <translation>Gespielte Runden:</translation>
     </message>
     <message>
         <source>Hands won:</source>
-        <translation>Gewonnene Spiele:</translation>
+        <translation>Gewonnene Runden:</translation>
     </message>
     <message>
         <source>Hands lost:</source>
-        <translation>Verlorene Spiele:</translation>
+        <translation>Verlorene Runden:</translation>
     </message>
     <message>
         <source>Win rate:</source>
@@ -790,7 +790,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Beste Spielweise gewinnt:</translation>
+        <translation>Gewinnquote bei bester Spielweise:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -802,11 +802,11 @@
     </message>
     <message>
         <source>Biggest win in a hand:</source>
-        <translation>Höchster Gewinn in einem Spiel:</translation>
+        <translation>Höchster Gewinn in einer Runde:</translation>
     </message>
     <message>
         <source>Biggest loss in a hand:</source>
-        <translation>Höchster Verlust in einem Spiel:</translation>
+        <translation>Höchster Verlust in einer Runde:</translation>
     </message>
     <message>
         <source>Best final money:</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>Your money, hand by hand</source>
-        <translation>Dein Geld, Spiel für Spiel</translation>
+        <translation>Dein Geld, Runde für Runde</translation>
     </message>
     <message>
         <source>Game</source>
@@ -846,7 +846,7 @@
     </message>
     <message>
         <source>Reset statistics...</source>
-        <translation>Statistik zurücksetzen...</translation>
+        <translation>Statistik zurücksetzen…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -951,7 +951,7 @@
     <message>
         <source>Your money, hand by hand</source>
         <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
-        <translation>Dein Geld, Spiel für Spiel</translation>
+        <translation>Dein Geld, Runde für Runde</translation>
     </message>
 </context>
 <context>
@@ -1005,7 +1005,7 @@
     </message>
     <message>
         <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
-        <translation>Alle gespielten Partien und Spiele vergessen? Die Statistik beginnt wieder bei null, und das lässt sich nicht rückgängig machen.</translation>
+        <translation>Alle gespielten Partien und Runden löschen? Die Statistik beginnt wieder bei null, und das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>

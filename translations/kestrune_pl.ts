@@ -285,16 +285,16 @@
 <context>
     <name>HistoryNotice</name>
     <message>
-        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii twoich gier. Zmieniono jego nazwę na %2 i pozostawiono go bez zmian; rozpoczęto nową historię.</translation>
-    </message>
-    <message>
-        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Historia twoich gier w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2 i pozostawiono go bez zmian; rozpoczęto nową historię.</translation>
-    </message>
-    <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
         <translation>Nie można zapisać historii twoich gier w %1, więc rozgrywane teraz rozdania nie są zapisywane. Sama gra toczy się normalnie.</translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii twoich gier. Zmieniono nazwę pliku na %2, a jego zawartość pozostawiono bez zmian; rozpoczęto nową historię.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Historia twoich gier w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2, a jego zawartość pozostawiono bez zmian; rozpoczęto nową historię.</translation>
     </message>
 </context>
 <context>
@@ -364,9 +364,9 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Pas przy %n punkcie wygrywa %1 rozdań</numerusform>
-            <numerusform>Pas przy %n punktach wygrywa %1 rozdań</numerusform>
-            <numerusform>Pas przy %n punktach wygrywa %1 rozdań</numerusform>
+            <numerusform>Pas przy %n punkcie daje wygraną w %1 rozdań</numerusform>
+            <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
+            <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
         </translation>
     </message>
 </context>
@@ -449,7 +449,7 @@
     <message>
         <source>%1 of your decisions were the best move.</source>
         <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
-        <translation>%1 twoich decyzji to najlepszy ruch.</translation>
+        <translation>%1 twoich decyzji było najlepszym ruchem.</translation>
     </message>
     <message>
         <source>No hands have been played yet.</source>
@@ -513,11 +513,11 @@
     <name>TForm1</name>
     <message>
         <source>Score:</source>
-        <translation>Kasa:</translation>
+        <translation>Pieniądze:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Kasa</translation>
+        <translation>Pieniądze</translation>
     </message>
     <message>
         <source>Bet:</source>
@@ -674,7 +674,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Lp.</translation>
+        <translation>Miejsce</translation>
     </message>
     <message>
         <source>Name</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Kasa</translation>
+        <translation>Pieniądze</translation>
     </message>
     <message>
         <source>Player</source>
@@ -760,7 +760,7 @@
     </message>
     <message>
         <source>and so on.</source>
-        <translation>pozostałe karty – według wartości.</translation>
+        <translation>pozostałe karty – według liczby oczek.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Najlepsza gra wygrywa:</translation>
+        <translation>Wygrane przy najlepszej grze:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Reset statistics...</source>
-        <translation>Wyzeruj statystyki...</translation>
+        <translation>Wyzeruj statystyki…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -883,7 +883,7 @@
     <message>
         <source>Cards: %1.</source>
         <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
-        <translation>Karty: %1.</translation>
+        <translation>Na ręce: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Points: %n.</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Your %1 takes place %2.</source>
-        <translation>Z %1 zajmujesz miejsce %2.</translation>
+        <translation>Z %1 zajmujesz %2. miejsce.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -1000,7 +1000,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 z %2, w użyciu</translation>
+        <translation>%1 z %2, wybrany</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
-        <translation>Zapomnieć wszystkie rozegrane gry i rozdania? Statystyki zaczną się od zera, a tego nie da się cofnąć.</translation>
+        <translation>Usunąć wszystkie rozegrane gry i rozdania? Statystyki zaczną się od zera, a tego nie da się cofnąć.</translation>
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>

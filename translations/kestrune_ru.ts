@@ -285,16 +285,16 @@
 <context>
     <name>HistoryNotice</name>
     <message>
-        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Он переименован в %2 и оставлен без изменений; начата новая история.</translation>
-    </message>
-    <message>
-        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>История ваших игр в файле %1 повреждена и не читается. Файл переименован в %2 и оставлен без изменений; начата новая история.</translation>
-    </message>
-    <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
         <translation>Историю ваших игр не удаётся сохранить в %1, поэтому раздачи, которые вы сейчас играете, не записываются. Сама игра идёт как обычно.</translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>История ваших игр в файле %1 повреждена и не читается. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
     </message>
 </context>
 <context>
@@ -513,7 +513,7 @@
     <name>TForm1</name>
     <message>
         <source>Score:</source>
-        <translation>Счёт:</translation>
+        <translation>Деньги:</translation>
     </message>
     <message>
         <source>Bet:</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Счёт</translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>Result</source>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Счёт</translation>
+        <translation>Деньги</translation>
     </message>
     <message>
         <source>OK</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Лучшая игра выигрывает:</translation>
+        <translation>Доля выигрышей при лучшей игре:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Reset statistics...</source>
-        <translation>Сбросить статистику...</translation>
+        <translation>Сбросить статистику…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Your %1 takes place %2.</source>
-        <translation>Ваши %1 занимают место %2.</translation>
+        <translation>С %1 вы на %2-м месте.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -1000,7 +1000,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 из %2, используется</translation>
+        <translation>%1 из %2, выбрана</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
-        <translation>Забыть все сыгранные игры и раздачи? Статистика начнётся с нуля, и отменить это будет нельзя.</translation>
+        <translation>Удалить сведения обо всех сыгранных играх и раздачах? Статистика начнётся с нуля, и отменить это будет нельзя.</translation>
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>

@@ -285,16 +285,16 @@
 <context>
     <name>HistoryNotice</name>
     <message>
-        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію ваших ігор не можна. Його перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
-    </message>
-    <message>
-        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 and left untouched; a new history has been started.</source>
-        <translation>Історію ваших ігор у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2 і залишено без змін; розпочато нову історію.</translation>
-    </message>
-    <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
         <translation>Історію ваших ігор не вдається зберегти в %1, тому роздачі, які ви зараз граєте, не записуються. Сама гра триває як звичайно.</translation>
+    </message>
+    <message>
+        <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію ваших ігор не можна. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
+        <translation>Історію ваших ігор у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
     </message>
 </context>
 <context>
@@ -513,11 +513,11 @@
     <name>TForm1</name>
     <message>
         <source>Score:</source>
-        <translation>Сума:</translation>
+        <translation>Гроші:</translation>
     </message>
     <message>
         <source>Score</source>
-        <translation>Сума</translation>
+        <translation>Гроші</translation>
     </message>
     <message>
         <source>Bet:</source>
@@ -663,7 +663,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Закрити</translation>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Сума</translation>
+        <translation>Гроші</translation>
     </message>
     <message>
         <source>Player</source>
@@ -709,7 +709,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Закрити</translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -799,7 +799,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Найкраща гра виграє:</translation>
+        <translation>Частка виграшів за найкращої гри:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -855,7 +855,7 @@
     </message>
     <message>
         <source>Reset statistics...</source>
-        <translation>Скинути статистику...</translation>
+        <translation>Скинути статистику…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -883,7 +883,7 @@
     <message>
         <source>Cards: %1.</source>
         <extracomment>The cards of the hand, e.g. &quot;Cards: nine of diamonds, king of spades.&quot;</extracomment>
-        <translation>Карти: %1.</translation>
+        <translation>На руках: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Points: %n.</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Your %1 takes place %2.</source>
-        <translation>З %1 ви посідаєте місце %2.</translation>
+        <translation>З %1 ви на %2-му місці.</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
@@ -1000,7 +1000,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 з %2, використовується</translation>
+        <translation>%1 з %2, вибрана</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1015,7 +1015,7 @@
     </message>
     <message>
         <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
-        <translation>Забути всі зіграні ігри й роздачі? Статистика почнеться з нуля, і скасувати це буде неможливо.</translation>
+        <translation>Видалити відомості про всі зіграні ігри й роздачі? Статистика почнеться з нуля, і скасувати це буде неможливо.</translation>
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>

@@ -44,6 +44,8 @@ const QColor kBuiltInText(0xFF, 0xFF, 0xFF);   // white
 
 constexpr QPoint kWindowPosition(149, 164);
 constexpr int kLabel5RightEdge = 729;
+// The least room left of the money's caption, from the window's edge.
+constexpr int kCaptionMargin = 8;
 
 std::unique_ptr<RandomSource> OwnRandomUnless(RandomSource* supplied) {
     if (supplied) return nullptr;
@@ -227,6 +229,18 @@ void TForm1::FitLabels() {
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
     // "Computer:" ends next to the computer's points in every language.
     WidenLeftToText(*ui_->Label6);
+    KeepMoneyCaptionInside();
+}
+
+void TForm1::KeepMoneyCaptionInside() {
+    // "Score:" ends next to the money as "Bet:" next to the bet. A caption too
+    // wide for the room on its left (Polish "Pieniądze:") moves both rows
+    // right together, so that the captions and the numbers keep their columns.
+    WidenLeftToText(*ui_->Label4);
+    const int shortfall = kCaptionMargin - ui_->Label4->x();
+    if (shortfall <= 0) return;
+    for (QLabel* label : {ui_->Label4, ui_->Label3, ui_->Label8, ui_->Label9})
+        label->move(label->x() + shortfall, label->y());
 }
 
 void TForm1::showEvent(QShowEvent* event) {

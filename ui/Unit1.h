@@ -127,6 +127,7 @@ private:
     // Sizes the money, bet and name labels to their texts, and widens
     // "Computer:" when its translation needs more room.
     void FitLabels();
+    void KeepMoneyCaptionInside();
     // Rebuilds the card pictures when the window's screen has another density.
     void MatchScreenDensity();
     void SetTableColor(const QColor& color);

@@ -4,6 +4,7 @@
 #include "ui/access/dialog_words.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui/number_texts.h"
 #include "ui_Unit8.h"
 
@@ -33,6 +34,9 @@ TRecordsBox::TRecordsBox(QWidget* parent)
 TRecordsBox::~TRecordsBox() = default;
 
 void TRecordsBox::showEvent(QShowEvent* event) {
+    // The headings of the places and of the money start where laid out.
+    WidenRightToText(*ui_->Label2);
+    WidenRightToText(*ui_->Label4);
     TDialog::showEvent(event);
     // A value the store cannot read is reported, and the old rows stay.
     RunCommand(this, [this] { ShowRows(); });

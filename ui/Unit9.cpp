@@ -10,6 +10,7 @@
 #include "ui/cards/card_art.h"
 #include "ui/error_box.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 #include "ui_Unit9.h"
 
 namespace kestrune {
@@ -57,6 +58,7 @@ void TRubBox::showEvent(QShowEvent* event) {
     // The main window redraws its pictures when it moves to a screen of
     // another pixel density; copying them (a cheap, shared copy) keeps up.
     ImageList1 = mainImages_;
+    WidenRightToText(*ui_->Label1);
     TDialog::showEvent(event);
     // A back that is not among the twelve checks nothing, so a button checked
     // at an earlier showing stays checked.

@@ -11,6 +11,7 @@
 
 #include "ui/fixed_size.h"
 #include "ui/fonts.h"
+#include "ui/label_fit.h"
 
 namespace kestrune {
 
@@ -98,6 +99,8 @@ void TDialog::SetCancelButton(QPushButton* button, ModalResult result) {
 
 void TDialog::showEvent(QShowEvent* event) {
     move(screenPosition_);
+    // A longer translation of "Cancel" with its cross, such as "Abbrechen".
+    if (cancelButton_ != nullptr) WidenButtonToText(*cancelButton_);
     QDialog::showEvent(event);
 }
 

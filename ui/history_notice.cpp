@@ -19,14 +19,15 @@ QString HistoryNoticeText(const history::HistoryNotice& notice) {
                 return QCoreApplication::translate(
                            "HistoryNotice",
                            "The file %1 belongs to another program, so your game history "
-                           "could not be kept in it. It was renamed %2 and left untouched; "
-                           "a new history has been started.")
+                           "could not be kept in it. It was renamed %2 with its contents left "
+                           "as they were; a new history has been started.")
                     .arg(file, movedTo);
             }
             return QCoreApplication::translate(
                        "HistoryNotice",
                        "Your game history in %1 was damaged and could not be read. It was "
-                       "renamed %2 and left untouched; a new history has been started.")
+                       "renamed %2 with its contents left as they were; a new history has "
+                       "been started.")
                 .arg(file, movedTo);
         case history::HistoryNotice::Kind::NotKept:
             break;

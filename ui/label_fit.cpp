@@ -2,17 +2,49 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
 
 namespace kestrune {
 
+namespace {
+
+// The drawn pixels decide: a text's advance may end a blank pixel past the
+// label, as "Computer:" does, and that label must not move.
+bool HoldsText(const QLabel& label) {
+    return QFontMetrics(label.font()).tightBoundingRect(label.text()).right() < label.width();
+}
+
+}  // namespace
+
 void WidenLeftToText(QLabel& label) {
-    const QFontMetrics metrics(label.font());
-    const QString text = label.text();
-    // The drawn pixels decide: a text's advance may end a blank pixel past
-    // the label, as "Computer:" does, and that label must not move.
-    if (metrics.tightBoundingRect(text).right() < label.width()) return;
-    const int width = metrics.horizontalAdvance(text);
+    if (HoldsText(label)) return;
+    const int width = QFontMetrics(label.font()).horizontalAdvance(label.text());
     label.setGeometry(label.geometry().right() + 1 - width, label.y(), width, label.height());
+}
+
+void WidenRightToText(QLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const int inkRight = metrics.tightBoundingRect(label.text()).right();
+    // A sliver of the last letter may pass the edge, as "Choose cards back"
+    // does by a pixel; a longer text gets the room of its ink and advance.
+    if (inkRight <= label.width()) return;
+    label.resize(qMax(metrics.horizontalAdvance(label.text()), inkRight + 1), label.height());
+}
+
+void WidenButtonToText(QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
+    int needed = button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
+    // The icon and its gap, as QPushButton's size hint counts them.
+    if (!button.icon().isNull()) needed += button.iconSize().width() + 4;
+    if (needed <= room) return;
+    // Rounded up to an even growth, so that the centre stays where it was.
+    const int growth = (needed - room + 1) / 2 * 2;
+    button.setGeometry(button.x() - growth / 2, button.y(), button.width() + growth,
+                       button.height());
 }
 
 }  // namespace kestrune

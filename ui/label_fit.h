@@ -1,7 +1,9 @@
-// Labels laid out for their English text, with room for a longer translation.
+// Labels and buttons laid out for their English text, with room for a longer
+// translation.
 #pragma once
 
 class QLabel;
+class QPushButton;
 
 namespace kestrune {
 
@@ -9,5 +11,15 @@ namespace kestrune {
 // it keeps its right edge (where an input box or a number follows). A label
 // that holds its text stays exactly as laid out.
 void WidenLeftToText(QLabel& label);
+
+// Widens a left-aligned label whose text does not fit it to the right, so that
+// its text starts where it was laid out (a column's heading). A label that
+// holds its text stays exactly as laid out.
+void WidenRightToText(QLabel& label);
+
+// Widens a push button whose text and icon do not fit it equally on both
+// sides, so that it keeps its centre. A button that holds them stays exactly
+// as laid out.
+void WidenButtonToText(QPushButton& button);
 
 }  // namespace kestrune

@@ -164,7 +164,7 @@ en)
 ru)
     asks="Введите имя и ставку."
     your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очков:"
-    cards="На руках:" score="Счёт:" bet="Ставка:" lose="Вы проиграли:" against="против"
+    cards="На руках:" score="Деньги:" bet="Ставка:" lose="Вы проиграли:" against="против"
     # Russian sets a no-break space before "%" and "$": "72,0 %", "100 $".
     space="("$'\xc2\xa0'"| )"  # the log may carry it as it is or as a plain space
     dollars="$space\\\$"
@@ -179,17 +179,17 @@ ru)
 pl)
     asks="Wpisz imię i stawkę."
     your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
-    cards="Karty:" score="Kasa:" bet="Stawka:" lose="Przegrywasz:" against="do"
+    cards="Na ręce:" score="Pieniądze:" bet="Stawka:" lose="Przegrywasz:" against="do"
     # Polish sets a no-break space before "$" ("100 $"), none before "%".
     space="("$'\xc2\xa0'"| )"
     dollars="$space\\\$"
     odds_pattern="Pas: wygrana [0-9,]+%; Karta: fura [0-9,]+%; Rada: [^,]+, [0-9,]+%\\."
-    settled_odds_pattern="Pas przy 18 punktach wygrywa [0-9,]+% rozdań\\."
+    settled_odds_pattern="Pas przy 18 punktach daje wygraną w [0-9,]+% rozdań\\."
     card_name_pattern='(as|dwójka|trójka|czwórka|piątka|szóstka|siódemka|ósemka|dziewiątka|dziesiątka|walet|dama|król) (trefl|karo|kier|pik)'
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
-    statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji to najlepszy ruch\\."
+    statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
     ;;
 esac
 # Where the money landed: too little for the table, said before the places.

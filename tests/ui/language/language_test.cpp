@@ -115,7 +115,7 @@ const Texts kUkrainian = {
     "Ви програли",
     "Ставка",
     "OK",
-    "Закрити",
+    "Скасувати",
     "Ставка має бути від 1 до 100!",
     "«abc» не є цілим числом",
     "Скасувати",
@@ -149,7 +149,7 @@ const Texts kPolish = {
 const Texts kGerman = {
     "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  -|  Beenden|"
     "Einsatz|Partie beenden|"
-    "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen zeigen|Hilfe|"
+    "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen anzeigen|Hilfe|"
     "  Spielregeln|  Über Kestrune|  Über Qt",
     "Noch eine Karte",
     "Genug",
@@ -157,7 +157,7 @@ const Texts kGerman = {
     "Verloren",
     "Einsatz",
     "OK",
-    "Zurück",
+    "Abbrechen",
     "Der Einsatz muss 1 bis 100 betragen!",
     "„abc“ ist keine gültige ganze Zahl",
     "Abbrechen",
@@ -169,8 +169,8 @@ const Texts kGerman = {
 
 const Texts kCzech = {
     "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  -|  Konec|Sázka|"
-    "Ukončit hru|"
-    "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazit šance|Nápověda|"
+    "Dokončit hru|"
+    "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazovat šance|Nápověda|"
     "  Pravidla hry|  O programu|  O Qt",
     "Ještě kartu",
     "Stačí",

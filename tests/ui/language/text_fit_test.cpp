@@ -195,6 +195,48 @@ TEST_F(TextFitTest, LabelsKeepTheirRightEdge) {
     }
 }
 
+// The money's and the bet's captions end in one column, 7 pixels before
+// their numbers, which start in one column too. Laid out for English, the
+// rows move right only where a caption would otherwise reach the window's
+// edge (Polish "Pieniądze:").
+TEST_F(TextFitTest, MoneyAndBetKeepTheirColumns) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards);
+    form.show();
+    const QLabel& moneyCaption = *Child<QLabel>(form, "Label4");
+    const QLabel& money = *Child<QLabel>(form, "Label3");
+    const QLabel& betCaption = *Child<QLabel>(form, "Label8");
+    const QLabel& bet = *Child<QLabel>(form, "Label9");
+    const int captionsEnd = moneyCaption.x() + moneyCaption.width();
+    EXPECT_EQ(betCaption.x() + betCaption.width(), captionsEnd);
+    EXPECT_EQ(money.x(), captionsEnd + 7);
+    EXPECT_EQ(bet.x(), money.x());
+    EXPECT_GE(moneyCaption.x(), 8) << Name(moneyCaption);
+    if (testing::SessionLanguage() == QLatin1String("pl"))
+        EXPECT_GT(money.x(), 104);
+    else
+        EXPECT_EQ(money.x(), 104);
+}
+
+// The Cancel buttons of the bet and card-back dialogs keep their centre; they
+// grow only for a translation wider than the English.
+TEST_F(TextFitTest, CancelButtonsKeepTheirCentre) {
+    ScriptedCards cards({kTen, kNine});
+    TForm1 form(&cards);
+    TPriceBox priceBox;
+    TRubBox rubBox(form.ImageList1(), form.CurrentGame(), [] {});
+    const bool longer =
+        QString::fromLatin1("uk de").split(' ').contains(testing::SessionLanguage());
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&priceBox, &rubBox}) {
+        const QPushButton& cancel = *Child<QPushButton>(*dialog, "BitBtn2");
+        const QRect laidOut = cancel.geometry();
+        dialog->show();
+        EXPECT_EQ(cancel.geometry().center(), laidOut.center()) << Name(cancel);
+        EXPECT_EQ(cancel.width() > laidOut.width(), longer) << Name(cancel);
+        dialog->hide();
+    }
+}
+
 TEST_F(TextFitTest, Dialogs) {
     ScriptedCards cards({kTen, kNine});
     TForm1 form(&cards);
