@@ -125,8 +125,10 @@ private:
     // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
-    // "Computer:" when its translation needs more room.
+    // "Computer:" and "Score:" when their translations need more room.
     void FitLabels();
+    // Widens "Score:" to the left, moving the money and bet rows right when it
+    // would reach the window's edge.
     void KeepMoneyCaptionInside();
     // Rebuilds the card pictures when the window's screen has another density.
     void MatchScreenDensity();
