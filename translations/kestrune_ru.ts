@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
+        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Он переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>

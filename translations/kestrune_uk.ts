@@ -290,7 +290,7 @@
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію ваших ігор не можна. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
+        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію ваших ігор не можна. Його перейменовано на %2, а вміст залишився без змін; розпочато нову історію.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
