@@ -34,9 +34,9 @@ TRecordsBox::TRecordsBox(QWidget* parent)
 TRecordsBox::~TRecordsBox() = default;
 
 void TRecordsBox::showEvent(QShowEvent* event) {
-    // The headings of the places and of the money start where laid out.
-    WidenRightToText(*ui_->Label2);
-    WidenRightToText(*ui_->Label4);
+    // The headings of the places and of the money stay over their columns.
+    WidenAboutCentre(*ui_->Label2);
+    WidenAboutCentre(*ui_->Label4);
     TDialog::showEvent(event);
     // A value the store cannot read is reported, and the old rows stay.
     RunCommand(this, [this] { ShowRows(); });

@@ -58,7 +58,7 @@ void TRubBox::showEvent(QShowEvent* event) {
     // The main window redraws its pictures when it moves to a screen of
     // another pixel density; copying them (a cheap, shared copy) keeps up.
     ImageList1 = mainImages_;
-    WidenRightToText(*ui_->Label1);
+    WidenAboutCentre(*ui_->Label1);
     TDialog::showEvent(event);
     // A back that is not among the twelve checks nothing, so a button checked
     // at an earlier showing stays checked.

@@ -23,13 +23,14 @@ void WidenLeftToText(QLabel& label) {
     label.setGeometry(label.geometry().right() + 1 - width, label.y(), width, label.height());
 }
 
-void WidenRightToText(QLabel& label) {
+void WidenAboutCentre(QLabel& label) {
     const QFontMetrics metrics(label.font());
     const int inkRight = metrics.tightBoundingRect(label.text()).right();
     // A sliver of the last letter may pass the edge, as "Choose cards back"
     // does by a pixel; a longer text gets the room of its ink and advance.
     if (inkRight <= label.width()) return;
-    label.resize(qMax(metrics.horizontalAdvance(label.text()), inkRight + 1), label.height());
+    const int width = qMax(metrics.horizontalAdvance(label.text()), inkRight + 1);
+    label.setGeometry(label.x() - (width - label.width()) / 2, label.y(), width, label.height());
 }
 
 void WidenButtonToText(QPushButton& button) {

@@ -12,10 +12,10 @@ namespace kestrune {
 // that holds its text stays exactly as laid out.
 void WidenLeftToText(QLabel& label);
 
-// Widens a left-aligned label whose text does not fit it to the right, so that
-// its text starts where it was laid out (a column's heading). A label that
-// holds its text stays exactly as laid out.
-void WidenRightToText(QLabel& label);
+// Widens a left-aligned label whose text does not fit it equally on both
+// sides, so that it stays centred over what it heads (a column, a dialog). A
+// label that holds its text stays exactly as laid out.
+void WidenAboutCentre(QLabel& label);
 
 // Widens a push button whose text and icon do not fit it equally on both
 // sides, so that it keeps its centre. A button that holds them stays exactly
