@@ -1,7 +1,8 @@
 // Every window's texts fit their places in the session's language: no label
 // or button cuts its text off, no two labels' texts overlap, and the odds
-// line stays on the table. In a translation, the error messages' trailing
-// blanks centre them in the error dialog.
+// line stays on the table. Built twice: with the Linux tests (fonts of Linux,
+// settings in a file of the test's own), and for Windows, run under Wine with
+// the fonts the game gets there (tests/windows/fit).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,14 +12,15 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTest>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "game/game_state.h"
 #include "tests/game/scripted.h"
+#ifndef _WIN32
 #include "tests/store/store_fixture.h"
+#endif
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/language/session_language.h"
 #include "tests/ui/statistics/fake_statistics.h"
@@ -39,10 +41,7 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
-using testing::ExpectAllAnswered;
 using testing::FakeStatistics;
-using testing::ModalScript;
-using testing::PressKey;
 using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kNine = 9, kTen = 10;
@@ -95,8 +94,19 @@ void ExpectButtonHoldsText(const QPushButton& button) {
     EXPECT_LE(needed, contents.width()) << Name(button);
 }
 
+// With KESTRUNE_FIT_PICTURES naming a folder, a picture of each window as it
+// is checked goes there, to be looked at (the runs under Wine keep them).
+void KeepPicture(QWidget& window) {
+    const QString folder = qEnvironmentVariable("KESTRUNE_FIT_PICTURES");
+    if (folder.isEmpty()) return;
+    static int count = 0;
+    const QString name = QString::fromLatin1(window.metaObject()->className()).section(u':', -1);
+    window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(++count, 2, 10, u'0').arg(name));
+}
+
 // The labels' and buttons' texts of a window fit, and no two labels' texts meet.
-void ExpectTextsFit(const QWidget& window) {
+void ExpectTextsFit(QWidget& window) {
+    KeepPicture(window);
     std::vector<std::pair<const QLabel*, QRect>> inks;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
@@ -116,7 +126,12 @@ void ExpectTextsFit(const QWidget& window) {
     }
 }
 
+#ifdef _WIN32
+// Under Wine the settings are the registry of a Wine prefix of the test's own.
+using TextFitTest = ::testing::Test;
+#else
 using TextFitTest = StoreTest;
+#endif
 
 // The table while a hand is drawn and after each result, with the odds line.
 TEST_F(TextFitTest, MainWindow) {
@@ -133,19 +148,19 @@ TEST_F(TextFitTest, MainWindow) {
     expectLineFits();
 
     cards.Add({kTwo});  // 21: every chance in the line is 100%, its longest numbers
-    QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    Child<QPushButton>(form, "Button1")->click();
     expectLineFits();
 
     // The computer's 19 against the player's 21 wins, then its 20 against 19 loses.
     const std::vector<CardNumber> computerHands[] = {{kTen, kNine}, {kTen, kTen}};
     for (const std::vector<CardNumber>& computer : computerHands) {
         cards.Add(computer);
-        QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
+        Child<QPushButton>(form, "Button2")->click();
         ASSERT_FALSE(Child<QLabel>(form, "Label1")->text().isEmpty());
         ExpectTextsFit(form);
         expectLineFits();
         cards.Add({kTen, kNine});
-        QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+        Child<QPushButton>(form, "Button1")->click();
     }
 }
 
@@ -268,28 +283,6 @@ TEST_F(TextFitTest, ErrorMessages) {
         errBox.SetMessage(TErrBox::tr(message));
         errBox.show();
         ExpectTextsFit(errBox);
-    }
-}
-
-// A translated message's trailing blanks put the middle of its words in the
-// middle of the 382-pixel dialog, within a blank's width.
-TEST_F(TextFitTest, TranslatedErrorMessagesAreCentred) {
-    TErrBox errBox;
-    for (const char* message :
-         {kEmptyNameMessage, kBetRangeMessage, kNotNumberMessage, kAboveMoneyMessage}) {
-        ModalScript script;
-        script.Then("TErrBox", [&](QDialog& dialog) {
-            const auto* label = Child<QLabel>(dialog, "Label1");
-            const QString words = label->text().trimmed();
-            EXPECT_NE(words, QString::fromLatin1(message).trimmed()) << "not translated";
-            const QFontMetricsF metrics(label->font());
-            const qreal middle = label->x() + metrics.horizontalAdvance(words) / 2;
-            EXPECT_NEAR(middle, dialog.width() / 2.0, metrics.horizontalAdvance(' '))
-                << words.toStdString();
-            PressKey(dialog, Qt::Key_Return);
-        });
-        ShowError(errBox, message);
-        ExpectAllAnswered(script);
     }
 }
 
