@@ -63,6 +63,9 @@ Var UpgradeNote
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+; Two components, the game and the desktop shortcut, whose names say it all:
+; the list takes the whole width.
+!define MUI_COMPONENTSPAGE_NODESC
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -108,7 +111,7 @@ LangString DesktopShortcut ${LANG_ENGLISH} "Desktop shortcut"
 LangString DesktopShortcut ${LANG_RUSSIAN} "Ярлык на рабочем столе"
 LangString DesktopShortcut ${LANG_UKRAINIAN} "Ярлик на робочому столі"
 LangString DesktopShortcut ${LANG_POLISH} "Skrót na pulpicie"
-LangString DesktopShortcut ${LANG_GERMAN} "Verknüpfung auf dem Desktop"
+LangString DesktopShortcut ${LANG_GERMAN} "Desktop-Verknüpfung"
 LangString DesktopShortcut ${LANG_CZECH} "Zástupce na ploše"
 
 ; The guide in the installer's language, which the last page offers to show.

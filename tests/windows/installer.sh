@@ -213,8 +213,9 @@ install_silently() {
     [[ -f $install_dir/kestrune.exe ]] || fail "the silent install left no $install_dir/kestrune.exe"
 }
 
-# The uninstaller's windows: its page, and a message box over it, captioned alike.
-uninstaller_windows() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
+# The uninstaller's windows: its page, and a message box over it, captioned alike
+# (the page with a blank after the caption).
+uninstaller_windows() { xdotool search --onlyvisible --name "^$1 ?\$" 2>/dev/null || true; }
 two_uninstaller_windows() { (($(uninstaller_windows "$1" | wc -l) >= 2)); }
 # Gives a window the keyboard (no window manager runs) and presses keys in it.
 press_in() {
