@@ -125,7 +125,7 @@ private:
     // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
-    // "Computer:" when its translation needs more room.
+    // "Computer:" and the left button when their translations need more room.
     void FitLabels();
     // Rebuilds the card pictures when the window's screen has another density.
     void MatchScreenDensity();

@@ -1,9 +1,9 @@
 #include "ui/Unit2.h"
 
+#include "source_id.h"
 #include "ui/access/dialog_words.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
-#include "source_id.h"
 #include "ui_Unit2.h"
 
 namespace kestrune {

@@ -1,7 +1,11 @@
-// Labels laid out for their English text, with room for a longer translation.
+// Labels and buttons laid out for their English text, with room for a longer
+// translation.
 #pragma once
 
+#include <QStringList>
+
 class QLabel;
+class QPushButton;
 
 namespace kestrune {
 
@@ -9,5 +13,11 @@ namespace kestrune {
 // it keeps its right edge (where an input box or a number follows). A label
 // that holds its text stays exactly as laid out.
 void WidenLeftToText(QLabel& label);
+
+// Widens a push button that cannot hold the widest of its captions equally on
+// both sides, so that its middle stays where it was laid out (fonts with wider
+// letters, as Windows draws them, need a few pixels more). A button that holds
+// them all stays exactly as laid out.
+void WidenAboutMiddleToTexts(QPushButton& button, const QStringList& captions);
 
 }  // namespace kestrune

@@ -1,6 +1,8 @@
 // A relative XDG_CONFIG_HOME or XDG_DATA_HOME is ignored, as the XDG base
 // directory rules say: the settings go to ~/.config, not below the folder the
 // program was started in; an absolute one is used as it is.
+#include "store/xdg_paths.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,7 +12,6 @@
 
 #include "store/settings_store.h"
 #include "store/stored_values.h"
-#include "store/xdg_paths.h"
 
 namespace kestrune {
 namespace {
@@ -28,8 +29,10 @@ protected:
     }
     void TearDown() override {
         for (int i = 0; i < saved_.size(); ++i) {
-            if (saved_[i].isNull()) qunsetenv(kVariables[i]);
-            else qputenv(kVariables[i], saved_[i]);
+            if (saved_[i].isNull())
+                qunsetenv(kVariables[i]);
+            else
+                qputenv(kVariables[i], saved_[i]);
         }
         QDir::setCurrent(savedFolder_);
     }
@@ -56,7 +59,8 @@ TEST_F(XdgPathsTest, RelativeHomesAreIgnored) {
     ASSERT_TRUE(store.OpenKey(kSettingsKeyPath, true));
     store.WriteStrings({{kBackValue, "56"}});
     EXPECT_TRUE(QFile::exists(home_.filePath(".config/kestrune/kestrune.ini")));
-    EXPECT_TRUE(QDir(startFolder_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_TRUE(
+        QDir(startFolder_.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 TEST_F(XdgPathsTest, AbsoluteHomesAreKept) {

@@ -18,7 +18,9 @@
 
 #include "game/game_state.h"
 #include "tests/game/scripted.h"
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "tests/store/store_fixture.h"
 #endif
 #include "tests/ui/dialog_driver.h"
@@ -101,7 +103,8 @@ void KeepPicture(QWidget& window) {
     if (folder.isEmpty()) return;
     static int count = 0;
     const QString name = QString::fromLatin1(window.metaObject()->className()).section(u':', -1);
-    window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(++count, 2, 10, u'0').arg(name));
+    const QString number = QStringLiteral("%1").arg(++count, 2, 10, QLatin1Char('0'));
+    window.grab().save(folder + u'/' + number + u'-' + name + QStringLiteral(".png"));
 }
 
 // The labels' and buttons' texts of a window fit, and no two labels' texts meet.
@@ -127,8 +130,12 @@ void ExpectTextsFit(QWidget& window) {
 }
 
 #ifdef _WIN32
-// Under Wine the settings are the registry of a Wine prefix of the test's own.
-using TextFitTest = ::testing::Test;
+// Under Wine the settings are in the registry of a Wine prefix of the tests'
+// own (tests/windows/fit): each test starts without them, as on a first run.
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\21"); }
+};
 #else
 using TextFitTest = StoreTest;
 #endif

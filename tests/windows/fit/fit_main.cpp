@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
     const double ratio = QByteArray(argv[2]).toDouble();
     QApplication app(argc, argv);
     if (app.devicePixelRatio() != ratio) {
-        std::fprintf(stderr, "the screen's pixel ratio is %g, not %g\n", app.devicePixelRatio(), ratio);
+        std::fprintf(stderr, "the screen's pixel ratio is %g, not %g\n", app.devicePixelRatio(),
+                     ratio);
         return 1;
     }
     if (kestrune::testing::SessionLanguage() != language) {

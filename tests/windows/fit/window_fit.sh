@@ -14,16 +14,15 @@ mkdir -p "$work"
 
 (
   flock 9
-  if [[ ! -f $prefix/.made ]]; then
+  if [[ ! -f $prefix/.dpi ]]; then
     "$wine_sh" "$build_prefix"  # the build's prefix, made if it is not yet
     rm -rf "$prefix"
     cp -a "$build_prefix" "$prefix"
-    rm -f "$prefix/.made"
     # Where Windows keeps the screen's DPI (winecfg's "Screen resolution").
     "$wine_sh" "$prefix" "" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
       /d "$dpi" /f >/dev/null
     WINEPREFIX=$prefix wineserver -w
-    touch "$prefix/.made"
+    touch "$prefix/.dpi"
   fi
 ) 9>"$prefix.lock"
 
