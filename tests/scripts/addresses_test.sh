@@ -34,10 +34,9 @@ addresses_in() {
 }
 
 found=$(
-  cd "$source_folder"
-  git ls-files -z | while IFS= read -r -d '' file; do
-    [[ -f $file ]] && addresses_in "$file" | sed "s|^|$file: |"
-  done
+  # The source's text files in one pass, then each built file.
+  (cd "$source_folder" && git ls-files -z | xargs -0 grep -oHIE "$address" 2>/dev/null |
+    sed 's/:/: /') || true
   for file in "$@"; do addresses_in "$file" | sed "s|^|$file: |"; done
 )
 
