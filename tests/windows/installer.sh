@@ -7,9 +7,9 @@
 #     and that scores, settings and history are kept; the older one installed
 #     silently is upgraded in place by this one: the files the older one had
 #     and this one lacks are gone, the scores stay;
-#   - the installed files are the zip's, with the Start-menu shortcut (no
-#     desktop shortcut unless asked for) and the entry among the installed
-#     programs;
+#   - the installed files are the zip's, with the Start-menu shortcut, a
+#     desktop shortcut only when ticked on the components page, and the entry
+#     among the installed programs;
 #   - the game starts from the shortcut; while it runs, the uninstaller says
 #     so and changes nothing;
 #   - the silent uninstall leaves no file, shortcut or entry, and keeps the
@@ -289,8 +289,18 @@ wine_settled
     fail "the uninstall changed the scores and settings: $(registry_values "$scores_key")"
 [[ $(history_sums) == "$history_before" ]] || fail "the silent uninstall changed the history"
 
-step "Yes to the uninstaller's question keeps the values and the history byte for byte"
-install_silently
+step "the desktop shortcut ticked on the components page; Yes keeps the values and history byte for byte"
+# Through the pages with the keyboard: Next, I Agree, then the second
+# component ticked, Next, Install.
+env LANG=C.UTF-8 LC_ALL=C.UTF-8 "$wine_sh" "$WINEPREFIX" "" "$setup" >"$session_dir/setup.log" 2>&1 &
+helper_pids+=("$!")
+await "the setup window" "$patience" setup_page_shown "${setup_caption[english]}"
+setup_window=$(setup_windows "${setup_caption[english]}" | head -n 1)
+press_in "$setup_window" Return Return Down space Return Return
+installed_with_shortcut() { [[ -f $desktop/Kestrune.lnk ]] && registry_values "$uninstall_key" | grep -q '^NoRepair '; }
+await "the install with its desktop shortcut" "$patience" installed_with_shortcut
+wineserver -k
+wine_settled
 put_game_values
 wine_run reg add "$scores_key" /v notes /t REG_SZ /d "another program's" /f >/dev/null
 wine_run reg add "$scores_key\\Other" /v kept /t REG_SZ /d yes /f >/dev/null
@@ -300,6 +310,7 @@ await "the uninstaller removing its entry" "$patience" uninstall_entry_gone
 wineserver -k
 wine_settled
 [[ ! -e $install_dir ]] || fail "left behind: $(cd "$install_dir" && find . | head)"
+[[ ! -e $desktop/Kestrune.lnk ]] || fail "the uninstall left the desktop shortcut"
 [[ $(registry_values "$scores_key") == "$scores" ]] ||
     fail "Yes changed the values: $(registry_values "$scores_key")"
 [[ $(history_sums) == "$history_before" ]] || fail "Yes changed the history"
