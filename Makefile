@@ -32,28 +32,29 @@ run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target kestrune
 	$(BUILD)/kestrune
 
+# The Windows build's tests under Wine only when asked: `make windows-test`,
+# or `make test WINDOWS_TESTS=1` (.ci/run does).
+WINDOWS_TESTS ?=
+
 test: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+ifneq ($(WINDOWS_TESTS),)
 	@$(MAKE) --no-print-directory windows-test
+endif
 
 # The Windows program cross-built with MinGW-w64:
 # $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip and its setup program,
 # $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64-setup.exe.
 windows:
 	@scripts/install-deps windows
-	scripts/windows-build $(WINDOWS_BUILD)
+	scripts/windows-build $(WINDOWS_BUILD) $(JOBS)
 
-# Its tests under Wine, when Qt for MinGW is in the cache (.ci/run puts it there).
-windows-test:
-	@if scripts/windows-qt >/dev/null; then \
-	  $(MAKE) --no-print-directory windows && \
-	  ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS); \
-	else \
-	  echo "Windows tests under Wine skipped: no Qt for MinGW in the cache;" \
-	    "'make windows' or 'scripts/windows-qt get' puts it there."; \
-	fi
+# Its tests under Wine (the build first, Qt for MinGW with it: see
+# scripts/windows-qt).
+windows-test: windows
+	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
 # Built in a folder of its own, so that $(BUILD) never builds the benchmarks.

@@ -6,7 +6,7 @@
 // which links Qt SQL), loaded when the history is first used, so that the
 // game starts without Qt SQL. This is its one entry point: a new HandHistory
 // in the default folder, owned by the caller.
-extern "C" kestrune::history::HandStore* kestrune_open_history();
+extern "C" Q_DECL_EXPORT kestrune::history::HandStore* kestrune_open_history();
 
 namespace kestrune::history {
 

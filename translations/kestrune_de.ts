@@ -488,6 +488,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>MIT-Lizenz</translation>
+    </message>
 </context>
 <context>
     <name>TErrBox</name>
@@ -898,6 +902,13 @@
     <message>
         <source>Over 21.</source>
         <translation>Überkauft.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TAboutBox</name>
+    <message>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
     </message>
 </context>
 <context>

@@ -497,6 +497,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>MIT licence</source>
+        <translation>Лицензия MIT</translation>
+    </message>
 </context>
 <context>
     <name>TErrBox</name>
@@ -908,6 +912,13 @@
     <message>
         <source>Over 21.</source>
         <translation>Перебор.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TAboutBox</name>
+    <message>
+        <source>Build %1</source>
+        <translation>Сборка %1</translation>
     </message>
 </context>
 <context>

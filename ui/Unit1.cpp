@@ -229,6 +229,8 @@ void TForm1::FitLabels() {
     ui_->Label5->move(kLabel5RightEdge - ui_->Label5->width(), ui_->Label5->y());
     // "Computer:" ends next to the computer's points in every language.
     WidenLeftToText(*ui_->Label6);
+    WidenButtonToTexts(*ui_->Button1, {LeftButtonCaption(LeftButton::MoreCard),
+                                       LeftButtonCaption(LeftButton::New)});
     KeepMoneyCaptionInside();
 }
 

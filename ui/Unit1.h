@@ -125,7 +125,8 @@ private:
     // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
-    // "Computer:" and "Score:" when their translations need more room.
+    // "Computer:", "Score:" and the left button when their translations need
+    // more room.
     void FitLabels();
     // Widens "Score:" to the left, moving the money and bet rows right when it
     // would reach the window's edge.

@@ -1,5 +1,6 @@
 #include "ui/Unit2.h"
 
+#include "source_id.h"
 #include "ui/access/dialog_words.h"
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
@@ -15,6 +16,9 @@ TAboutBox::TAboutBox(QWidget* parent)
     // The window icon at its natural size, in the top-left of its place.
     const int iconSize = 32;
     ui_->Image1->setPixmap(WindowIcon().pixmap(QSize(iconSize, iconSize), devicePixelRatioF()));
+    // The maker's lines: the build (the commit it was made from, "+" when it
+    // had changes not yet committed), the licence and the rights notice.
+    ui_->Label5->setText(tr("Build %1").arg(QStringLiteral(KESTRUNE_SOURCE_ID)));
     // A screen reader would read only the lines of three words or more.
     NameDialogWithLines(*this, {ui_->Label1->text(), ui_->version->text(), ui_->Label5->text(),
                                 ui_->Label4->text(), ui_->Label3->text()});

@@ -11,7 +11,8 @@ class TAboutBox;
 
 namespace kestrune {
 
-// "About": the window icon, the program's name and version, and the maker.
+// "About": the window icon, the program's name and version, its build,
+// licence and rights notice.
 class TAboutBox : public TDialog {
     Q_OBJECT
 

@@ -3,7 +3,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace kestrune {
 
@@ -33,12 +35,15 @@ void WidenAboutCentre(QLabel& label) {
     label.setGeometry(label.x() - (width - label.width()) / 2, label.y(), width, label.height());
 }
 
-void WidenButtonToText(QPushButton& button) {
+void WidenButtonToTexts(QPushButton& button, const QStringList& captions) {
     QStyleOptionButton option;
     option.initFrom(&button);
     const int room =
         button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width();
-    int needed = button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
+    const QFontMetrics metrics(button.font());
+    int needed = 0;
+    for (const QString& caption : captions)
+        needed = std::max(needed, metrics.horizontalAdvance(QString(caption).remove(u'&')));
     // The icon and its gap, as QPushButton's size hint counts them.
     if (!button.icon().isNull()) needed += button.iconSize().width() + 4;
     if (needed <= room) return;
@@ -46,6 +51,9 @@ void WidenButtonToText(QPushButton& button) {
     const int growth = (needed - room + 1) / 2 * 2;
     button.setGeometry(button.x() - growth / 2, button.y(), button.width() + growth,
                        button.height());
+}
+
+void WidenButtonToText(QPushButton& button) { WidenButtonToTexts(button, {button.text()}); }
 }
 
 }  // namespace kestrune

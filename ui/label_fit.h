@@ -2,6 +2,8 @@
 // translation.
 #pragma once
 
+#include <QStringList>
+
 class QLabel;
 class QPushButton;
 
@@ -17,9 +19,12 @@ void WidenLeftToText(QLabel& label);
 // label that holds its text stays exactly as laid out.
 void WidenAboutCentre(QLabel& label);
 
-// Widens a push button whose text and icon do not fit it equally on both
-// sides, so that it keeps its centre. A button that holds them stays exactly
-// as laid out.
+// Widens a push button that cannot hold the widest of its captions (with its
+// icon) equally on both sides, so that its centre stays where it was laid out
+// (fonts with wider letters, as Windows draws them, need a few pixels more). A
+// button that holds them all stays exactly as laid out.
+void WidenButtonToTexts(QPushButton& button, const QStringList& captions);
+// The same for the caption it shows.
 void WidenButtonToText(QPushButton& button);
 
 }  // namespace kestrune

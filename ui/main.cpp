@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <exception>
 
+#include "store/xdg_paths.h"
 #include "ui/Unit1.h"
 #include "ui/error_box.h"
 #include "ui/focus_log.h"
@@ -9,6 +10,7 @@
 #include "ui/translations.h"
 
 int main(int argc, char* argv[]) {
+    kestrune::IgnoreRelativeXdgHomes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
     // Lets the desktop match the windows to the launcher and its icon.

@@ -4,9 +4,12 @@
 ;            -DSIDE_PICTURE=<.bmp> -DUNINSTALL_LIST=<.nsh> -DOUTFILE=<setup.exe> kestrune.nsi
 ; It installs for the current user only, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Kestrune, with a Start-menu shortcut and an entry in
-; the user's list of installed programs. English or Russian, as Windows speaks.
-; Installed over an older version, it removes that one first (keeping the
-; scores) and installs in the same folder.
+; the user's list of installed programs, and a desktop shortcut if asked for.
+; It speaks the language of Windows where that is one of the game's six
+; (English, Russian, Ukrainian, Polish, German, Czech), else English.
+; Installed over an older version, it says so on its first page, removes that
+; one first (keeping the scores, settings and history) and installs in the
+; same folder.
 
 ; A 64-bit setup program for the 64-bit game: it runs wherever the game does,
 ; and Wine without its 32-bit part runs it too.
@@ -16,8 +19,16 @@ RequestExecutionLevel user
 ManifestDPIAware true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kestrune"
-; Where the game keeps its scores and settings (under HKEY_CURRENT_USER).
-!define SCORES_KEY "Software\21"
+; Where the game keeps its scores and settings (under HKEY_CURRENT_USER): the
+; key's name is short and generic, so only the values un.ForgetPlayerData
+; names are the game's (store/stored_values.h), and anything else in the key
+; is left alone.
+!define SETTINGS_KEY "Software\21"
+; The hand history (history/history_place.cpp, history/history_file.cpp): the
+; database, its write-ahead log and index, and the damaged copies the game
+; moved aside with theirs.
+!define HISTORY_FOLDER "$APPDATA\kestrune"
+!define HISTORY_FILE "${HISTORY_FOLDER}\history.sqlite3"
 
 Name "Kestrune"
 OutFile "${OUTFILE}"
@@ -42,11 +53,20 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Kestrune developers
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\kestrune.exe"
-!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\README.txt"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(ReadmeFile)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
+; On an upgrade the first page starts with the version installed and what is kept.
+!define MUI_WELCOMEPAGE_TEXT "$UpgradeNote$(MUI_TEXT_WELCOME_INFO_TEXT)"
+
+Var InstalledVersion
+Var UpgradeNote
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+; Two components, the game and the desktop shortcut, whose names say it all:
+; the list takes the whole width.
+!define MUI_COMPONENTSPAGE_NODESC
+!insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
@@ -54,25 +74,113 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Kestrune developers
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the one for a Windows that speaks neither; otherwise
-; the installer takes the language of Windows, without asking.
+; The first language is the one for a Windows that speaks none of them;
+; otherwise the installer takes the language of Windows, without asking.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
+!insertmacro MUI_LANGUAGE "Ukrainian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "Czech"
 
-LangString KeepScores ${LANG_ENGLISH} "Keep your scores and game settings?$\r$\n$\r$\nKept, they are there again when Kestrune is next installed. Removed, the next game starts afresh."
-LangString KeepScores ${LANG_RUSSIAN} "Сохранить ваши рекорды и настройки игры?$\r$\n$\r$\nЕсли сохранить, они снова будут на месте, когда вы опять установите Kestrune. Если удалить, следующая игра начнётся с чистого листа."
+; The uninstaller's one question. Yes keeps all three; No deletes them.
+LangString KeepPlayerData ${LANG_ENGLISH} "Keep your high scores, settings and hand history for a later install?$\r$\n$\r$\nNo deletes them, and the next install starts afresh."
+LangString KeepPlayerData ${LANG_RUSSIAN} "Сохранить рекорды, настройки и историю игр до следующей установки?$\r$\n$\r$\nЕсли ответить «Нет», они будут удалены и после новой установки всё начнётся с чистого листа."
+LangString KeepPlayerData ${LANG_UKRAINIAN} "Зберегти рекорди, налаштування та історію ігор до наступного встановлення?$\r$\n$\r$\nЯкщо відповісти «Ні», їх буде видалено, і після нового встановлення все почнеться з чистого аркуша."
+LangString KeepPlayerData ${LANG_POLISH} "Zachować najlepsze wyniki, ustawienia i historię gier na wypadek ponownej instalacji?$\r$\n$\r$\nJeśli wybierzesz „Nie”, zostaną usunięte, a po ponownej instalacji wszystko zacznie się od nowa."
+LangString KeepPlayerData ${LANG_GERMAN} "Bestenliste, Einstellungen und Spielverlauf für eine spätere Installation behalten?$\r$\n$\r$\nBei „Nein“ werden sie gelöscht, und nach einer neuen Installation beginnt alles von vorn."
+LangString KeepPlayerData ${LANG_CZECH} "Ponechat nejlepší výsledky, nastavení a historii her pro pozdější instalaci?$\r$\n$\r$\nKdyž zvolíte „Ne“, budou smazány a po nové instalaci začne vše od začátku."
+
+; Said while the game is running, before anything is changed.
+LangString GameRunning ${LANG_ENGLISH} "Kestrune is running. Close the game and try again. If you cancel, everything stays as it is."
+LangString GameRunning ${LANG_RUSSIAN} "Игра Kestrune сейчас запущена. Закройте её и повторите попытку. Если отменить, всё останется как есть."
+LangString GameRunning ${LANG_UKRAINIAN} "Гра Kestrune зараз запущена. Закрийте її та повторіть спробу. Якщо скасувати, усе залишиться як є."
+LangString GameRunning ${LANG_POLISH} "Gra Kestrune jest uruchomiona. Zamknij ją i spróbuj ponownie. Jeśli anulujesz, nic się nie zmieni."
+LangString GameRunning ${LANG_GERMAN} "Kestrune läuft gerade. Bitte beenden Sie das Spiel und versuchen Sie es erneut. Wenn Sie abbrechen, bleibt alles unverändert."
+LangString GameRunning ${LANG_CZECH} "Hra Kestrune je spuštěná. Zavřete ji a zkuste to znovu. Když akci zrušíte, nic se nezmění."
+
+; The first page's line on an upgrade ($InstalledVersion is the version found).
+LangString UpgradeNote ${LANG_ENGLISH} "Kestrune $InstalledVersion is installed. This version replaces it; your high scores, settings and hand history are kept."
+LangString UpgradeNote ${LANG_RUSSIAN} "Уже установлена версия Kestrune $InstalledVersion. Новая версия заменит её, а ваши рекорды, настройки и история игр сохранятся."
+LangString UpgradeNote ${LANG_UKRAINIAN} "Уже встановлено версію Kestrune $InstalledVersion. Нова версія замінить її, а ваші рекорди, налаштування та історія ігор збережуться."
+LangString UpgradeNote ${LANG_POLISH} "Zainstalowana jest wersja Kestrune $InstalledVersion. Nowa wersja ją zastąpi, a twoje najlepsze wyniki, ustawienia i historia gier zostaną zachowane."
+LangString UpgradeNote ${LANG_GERMAN} "Kestrune $InstalledVersion ist bereits installiert. Diese Version ersetzt sie; Ihre Bestenliste, Ihre Einstellungen und Ihr Spielverlauf bleiben erhalten."
+LangString UpgradeNote ${LANG_CZECH} "Je nainstalována verze Kestrune $InstalledVersion. Nová verze ji nahradí a vaše nejlepší výsledky, nastavení i historie her zůstanou zachovány."
+
+LangString DesktopShortcut ${LANG_ENGLISH} "Desktop shortcut"
+LangString DesktopShortcut ${LANG_RUSSIAN} "Ярлык на рабочем столе"
+LangString DesktopShortcut ${LANG_UKRAINIAN} "Ярлик на робочому столі"
+LangString DesktopShortcut ${LANG_POLISH} "Skrót na pulpicie"
+LangString DesktopShortcut ${LANG_GERMAN} "Desktop-Verknüpfung"
+LangString DesktopShortcut ${LANG_CZECH} "Zástupce na ploše"
+
+; The guide in the installer's language, which the last page offers to show.
+LangString ReadmeFile ${LANG_ENGLISH} "README.txt"
+LangString ReadmeFile ${LANG_RUSSIAN} "README-ru.txt"
+LangString ReadmeFile ${LANG_UKRAINIAN} "README-uk.txt"
+LangString ReadmeFile ${LANG_POLISH} "README-pl.txt"
+LangString ReadmeFile ${LANG_GERMAN} "README-de.txt"
+LangString ReadmeFile ${LANG_CZECH} "README-cs.txt"
+
+; Waits until the game is closed, asking the player to close it, or ends the
+; setup or uninstall program untouched when the player cancels. The game is
+; running while Windows will not open its program file, or the history it
+; keeps open, for writing by anyone else; a copy started from the zip counts
+; too once it has the history open.
+!macro WAIT_FOR_GAME_CLOSED PREFIX
+Function ${PREFIX}InUse
+  ; $R0: a path; $R1: 1 if another program has it open, else 0.
+  StrCpy $R1 0
+  ${If} ${FileExists} $R0
+    System::Call 'kernel32::CreateFileW(w R0, i 0x40000000, i 0, p 0, i 3, i 0x80, p 0) p .R2'
+    ${If} $R2 = -1
+      StrCpy $R1 1
+    ${Else}
+      System::Call 'kernel32::CloseHandle(p R2)'
+    ${EndIf}
+  ${EndIf}
+FunctionEnd
+
+Function ${PREFIX}WaitForGameClosed
+  ${Do}
+    StrCpy $R0 "$INSTDIR\kestrune.exe"
+    Call ${PREFIX}InUse
+    ${If} $R1 = 0
+      StrCpy $R0 "${HISTORY_FILE}"
+      Call ${PREFIX}InUse
+    ${EndIf}
+    ${If} $R1 = 0
+      Return
+    ${EndIf}
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" /SD IDCANCEL IDRETRY +3
+    SetErrorLevel 2
+    Quit
+  ${Loop}
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_GAME_CLOSED ""
+!insertmacro WAIT_FOR_GAME_CLOSED "un."
 
 Function .onInit
   SetShellVarContext current
+  ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $InstalledVersion != ""
+    StrCpy $UpgradeNote "$(UpgradeNote)$\r$\n$\r$\n"
+  ${EndIf}
 FunctionEnd
 
-Section "Kestrune"
-  ; An older version here is removed first, by its own uninstaller run
-  ; silently in place (_?=), which keeps the scores; files it had that this
-  ; version lacks go with it.
+Section "Kestrune" SectionGame
+  SectionIn RO
+  ; An older version here is removed first, once its game is closed, by its
+  ; own uninstaller run silently in place (_?=), which keeps the scores,
+  ; settings and history; files it had that this version lacks go with it.
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\Uninstall.exe"
+    Push $INSTDIR
+    StrCpy $INSTDIR $0
+    Call WaitForGameClosed
+    Pop $INSTDIR
     ExecWait '"$0\Uninstall.exe" /S _?=$0'
     Delete "$0\Uninstall.exe"
     RMDir "$0"
@@ -96,14 +204,40 @@ Section "Kestrune"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
+; Off unless the player ticks it on the components page.
+Section /o "$(DesktopShortcut)" SectionDesktop
+  CreateShortcut "$DESKTOP\Kestrune.lnk" "$INSTDIR\kestrune.exe" "" "$INSTDIR\kestrune.exe" 0
+SectionEnd
+
 Function un.onInit
   SetShellVarContext current
 FunctionEnd
 
+; The game's own values, then the key if nothing else is left in it; the
+; history files, then their folder if nothing else is left in it.
+Function un.ForgetPlayerData
+  DeleteRegValue HKCU "${SETTINGS_KEY}" "back"
+  DeleteRegValue HKCU "${SETTINGS_KEY}" "background"
+  DeleteRegValue HKCU "${SETTINGS_KEY}" "text"
+  DeleteRegValue HKCU "${SETTINGS_KEY}" "odds"
+  ${For} $0 1 6
+    DeleteRegValue HKCU "${SETTINGS_KEY}" "$0score"
+    DeleteRegValue HKCU "${SETTINGS_KEY}" "$0name"
+  ${Next}
+  DeleteRegKey /ifnosubkeys /ifnovalues HKCU "${SETTINGS_KEY}"
+
+  Delete "${HISTORY_FILE}"
+  Delete "${HISTORY_FILE}-wal"
+  Delete "${HISTORY_FILE}-shm"
+  Delete "${HISTORY_FILE}.damaged-*"
+  RMDir "${HISTORY_FOLDER}"
+FunctionEnd
+
 Section "Uninstall"
+  Call un.WaitForGameClosed
   ; Yes, the default and the answer of a silent run, keeps them.
-  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON1 "$(KeepScores)" /SD IDYES IDYES +2
-  DeleteRegKey HKCU "${SCORES_KEY}"
+  MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON1 "$(KeepPlayerData)" /SD IDYES IDYES +2
+  Call un.ForgetPlayerData
 
   ; Exactly the files and folders this version installed (scripts/windows-setup
   ; lists them), so that nothing else in the folder is touched.
@@ -111,5 +245,6 @@ Section "Uninstall"
   Delete "$INSTDIR\Uninstall.exe"
   RMDir "$INSTDIR"
   Delete "$SMPROGRAMS\Kestrune.lnk"
+  Delete "$DESKTOP\Kestrune.lnk"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
 SectionEnd

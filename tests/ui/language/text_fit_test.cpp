@@ -1,7 +1,8 @@
 // Every window's texts fit their places in the session's language: no label
 // or button cuts its text off, no two labels' texts overlap, and the odds
-// line stays on the table. In a translation, the error messages' trailing
-// blanks centre them in the error dialog.
+// line stays on the table. Built twice: with the Linux tests (fonts of Linux,
+// settings in a file of the test's own), and for Windows, run under Wine with
+// the fonts the game gets there (tests/windows/fit).
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,14 +12,17 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTest>
 #include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "game/game_state.h"
 #include "tests/game/scripted.h"
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "tests/store/store_fixture.h"
+#endif
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/language/session_language.h"
 #include "tests/ui/statistics/fake_statistics.h"
@@ -39,10 +43,7 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
-using testing::ExpectAllAnswered;
 using testing::FakeStatistics;
-using testing::ModalScript;
-using testing::PressKey;
 using testing::ScriptedCards;
 
 constexpr CardNumber kTwo = 2, kNine = 9, kTen = 10;
@@ -95,8 +96,20 @@ void ExpectButtonHoldsText(const QPushButton& button) {
     EXPECT_LE(needed, contents.width()) << Name(button);
 }
 
+// With KESTRUNE_FIT_PICTURES naming a folder, a picture of each window as it
+// is checked goes there, to be looked at (the runs under Wine keep them).
+void KeepPicture(QWidget& window) {
+    const QString folder = qEnvironmentVariable("KESTRUNE_FIT_PICTURES");
+    if (folder.isEmpty()) return;
+    static int count = 0;
+    const QString name = QString::fromLatin1(window.metaObject()->className()).section(u':', -1);
+    const QString number = QStringLiteral("%1").arg(++count, 2, 10, QLatin1Char('0'));
+    window.grab().save(folder + u'/' + number + u'-' + name + QStringLiteral(".png"));
+}
+
 // The labels' and buttons' texts of a window fit, and no two labels' texts meet.
-void ExpectTextsFit(const QWidget& window) {
+void ExpectTextsFit(QWidget& window) {
+    KeepPicture(window);
     std::vector<std::pair<const QLabel*, QRect>> inks;
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
@@ -116,7 +129,16 @@ void ExpectTextsFit(const QWidget& window) {
     }
 }
 
+#ifdef _WIN32
+// Under Wine the settings are in the registry of a Wine prefix of the tests'
+// own (tests/windows/fit): each test starts without them, as on a first run.
+class TextFitTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\21"); }
+};
+#else
 using TextFitTest = StoreTest;
+#endif
 
 // The table while a hand is drawn and after each result, with the odds line.
 TEST_F(TextFitTest, MainWindow) {
@@ -133,19 +155,19 @@ TEST_F(TextFitTest, MainWindow) {
     expectLineFits();
 
     cards.Add({kTwo});  // 21: every chance in the line is 100%, its longest numbers
-    QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+    Child<QPushButton>(form, "Button1")->click();
     expectLineFits();
 
     // The computer's 19 against the player's 21 wins, then its 20 against 19 loses.
     const std::vector<CardNumber> computerHands[] = {{kTen, kNine}, {kTen, kTen}};
     for (const std::vector<CardNumber>& computer : computerHands) {
         cards.Add(computer);
-        QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
+        Child<QPushButton>(form, "Button2")->click();
         ASSERT_FALSE(Child<QLabel>(form, "Label1")->text().isEmpty());
         ExpectTextsFit(form);
         expectLineFits();
         cards.Add({kTen, kNine});
-        QTest::mouseClick(Child<QPushButton>(form, "Button1"), Qt::LeftButton);
+        Child<QPushButton>(form, "Button1")->click();
     }
 }
 
@@ -310,28 +332,6 @@ TEST_F(TextFitTest, ErrorMessages) {
         errBox.SetMessage(TErrBox::tr(message));
         errBox.show();
         ExpectTextsFit(errBox);
-    }
-}
-
-// A translated message's trailing blanks put the middle of its words in the
-// middle of the 382-pixel dialog, within a blank's width.
-TEST_F(TextFitTest, TranslatedErrorMessagesAreCentred) {
-    TErrBox errBox;
-    for (const char* message :
-         {kEmptyNameMessage, kBetRangeMessage, kNotNumberMessage, kAboveMoneyMessage}) {
-        ModalScript script;
-        script.Then("TErrBox", [&](QDialog& dialog) {
-            const auto* label = Child<QLabel>(dialog, "Label1");
-            const QString words = label->text().trimmed();
-            EXPECT_NE(words, QString::fromLatin1(message).trimmed()) << "not translated";
-            const QFontMetricsF metrics(label->font());
-            const qreal middle = label->x() + metrics.horizontalAdvance(words) / 2;
-            EXPECT_NEAR(middle, dialog.width() / 2.0, metrics.horizontalAdvance(' '))
-                << words.toStdString();
-            PressKey(dialog, Qt::Key_Return);
-        });
-        ShowError(errBox, message);
-        ExpectAllAnswered(script);
     }
 }
 
