@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "ui/fonts.h"
@@ -26,17 +25,12 @@ TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* paren
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
-    for (QWidget* figures : {ui_->LifetimeFigures, ui_->DecisionFigures}) {
-        for (QLabel* value :
-             figures->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Value$")))) {
-            // A screen reader reads each figure with the caption before it.
-            auto* caption = figures->findChild<QLabel*>(
-                value->objectName().replace(QLatin1String("Value"), QLatin1String("Label")));
-            caption->setBuddy(value);
-            // The lifetime figures stand right-aligned, and a bold "$" reaches a
-            // pixel past its advance: keep it inside the label.
-            if (figures == ui_->LifetimeFigures) value->setContentsMargins(0, 0, 2, 0);
-        }
+    // Each caption has its figure as its buddy (statistics_box.ui), so that a
+    // screen reader reads the figure with the caption before it. The lifetime
+    // figures stand right-aligned, and a bold "$" reaches a pixel past its
+    // advance: keep it inside the label.
+    for (const QLabel* caption : ui_->LifetimeFigures->findChildren<QLabel*>()) {
+        if (auto* value = qobject_cast<QLabel*>(caption->buddy())) value->setContentsMargins(0, 0, 2, 0);
     }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
@@ -128,7 +122,12 @@ void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {
     const QSignalBlocker quiet(ui_->GameList);
     ui_->GameList->clear();
     ui_->GameList->addItems(items);
-    ui_->GameList->setCurrentIndex(games_.isEmpty() ? -1 : 0);
+    // The game in play, else the newest.
+    const auto inPlay = std::find_if(games_.cbegin(), games_.cend(),
+                                     [](const GameSummary& game) { return game.inPlay; });
+    ui_->GameList->setCurrentIndex(games_.isEmpty()          ? -1
+                                   : inPlay != games_.cend() ? int(inPlay - games_.cbegin())
+                                                             : 0);
     ShowGame(ui_->GameList->currentIndex());
 }
 

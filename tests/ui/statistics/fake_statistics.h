@@ -63,6 +63,7 @@ inline FakeStatistics FakeStatistics::TwoGames() {
     current.startMoney = 100;
     current.endMoney = 150;
     current.hands = 5;
+    current.inPlay = true;
     history::GameSummary earlier;
     earlier.id = 3;
     earlier.playerName = QStringLiteral("Bob");

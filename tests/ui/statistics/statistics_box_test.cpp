@@ -156,6 +156,33 @@ TEST(StatisticsBoxTest, ListChoosesTheGameDrawn) {
     EXPECT_EQ(chart->Line(), history.lines[3]);
 }
 
+// Another copy's game, or one whose program was killed, may be newer than the
+// game this program plays: it is listed as unfinished, and the game in play
+// is the one drawn.
+TEST(StatisticsBoxTest, TheGameInPlayIsDrawnBeforeANewerUnfinishedOne) {
+    FakeStatistics history = FakeStatistics::TwoGames();
+    history::GameSummary other;
+    other.id = 9;
+    other.playerName = QStringLiteral("Cleo");
+    other.started = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    other.ended = QDateTime(QDate(2026, 12, 13), QTime(10, 20));
+    other.startMoney = 100;
+    other.endMoney = 80;
+    other.hands = 4;
+    history.games->prepend(other);
+    history.lines[9] = {100, 90, 80, 90, 80};
+    TStatisticsBox box(history);
+    box.show();
+    auto* list = Child<QComboBox>(box, "GameList");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->itemText(0).endsWith(QLatin1String(", Cleo, 80$, unfinished")))
+        << list->itemText(0).toStdString();
+    EXPECT_EQ(list->itemText(1), "Current game, Ann, 150$");
+    EXPECT_FALSE(list->itemText(2).contains(QLatin1String("unfinished")));
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(Child<TMoneyChart>(box, "MoneyChart")->Line(), history.lines[7]);
+}
+
 // The figures are read again each time the window opens.
 TEST(StatisticsBoxTest, ReadsTheHistoryAtEachShowing) {
     FakeStatistics history = FakeStatistics::TwoGames();
