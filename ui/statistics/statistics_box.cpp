@@ -18,10 +18,10 @@ using history::GameSummary;
 using history::Lifetime;
 using Texts = StatisticsTexts;
 
-TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* parent)
+TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     : TDialog(QPoint(153, 170), QSize(760, 452), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
-      source_(source) {
+      history_(history) {
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
@@ -50,8 +50,8 @@ void TStatisticsBox::showEvent(QShowEvent* event) {
 }
 
 void TStatisticsBox::ShowFigures() {
-    const std::optional<Lifetime> figures = source_.LifetimeFigures();
-    const std::optional<QList<GameSummary>> games = source_.Games();
+    const std::optional<Lifetime> figures = history_.LifetimeFigures();
+    const std::optional<QList<GameSummary>> games = history_.Games();
     const bool played = figures && figures->hands > 0;
     QString unplayed;
     if (!figures)
@@ -133,7 +133,7 @@ void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {
 
 void TStatisticsBox::ShowGame(int listIndex) {
     std::optional<history::MoneyLine> line;
-    if (listIndex >= 0 && listIndex < games_.size()) line = source_.MoneyOf(games_[listIndex].id);
+    if (listIndex >= 0 && listIndex < games_.size()) line = history_.MoneyOf(games_[listIndex].id);
     ShowInstead(*ui_->MoneyChart, *ui_->LineMessage, line ? QString() : Texts::Unreadable());
     ui_->MoneyChart->SetLine(line.value_or(history::MoneyLine()));
     // The list carries the line in words, for a screen reader on the list.
@@ -147,7 +147,7 @@ void TStatisticsBox::ResetClick() {
            "nothing, and this cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    if (!source_.Reset()) {
+    if (!history_.Reset()) {
         QMessageBox::warning(this, tr("Reset statistics"),
                              tr("The statistics could not be reset: your history of games "
                                 "could not be changed."));

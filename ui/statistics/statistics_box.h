@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "history/statistics.h"
+#include "history/hand_history.h"
 #include "ui/dialog_frame.h"
 
 class QLabel;
@@ -26,8 +26,8 @@ class TStatisticsBox : public TDialog {
     Q_OBJECT
 
 public:
-    // `source` outlives the window.
-    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr);
+    // `history` outlives the window.
+    explicit TStatisticsBox(history::HandHistory& history, QWidget* parent = nullptr);
     ~TStatisticsBox() override;
 
     // The table's colours, which the money chart is drawn in.
@@ -50,7 +50,7 @@ private:
     void ResetClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
-    history::StatisticsSource& source_;
+    history::HandHistory& history_;
     QList<history::GameSummary> games_;  // as the list shows them
 };
 

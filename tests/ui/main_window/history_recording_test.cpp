@@ -63,7 +63,7 @@ TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
 
     PlayLosingHand(*form);
     ASSERT_TRUE(QFileInfo::exists(FilePath()));
-    const std::optional<history::Lifetime> figures = form->Statistics().LifetimeFigures();
+    const std::optional<history::Lifetime> figures = form->History().LifetimeFigures();
     ASSERT_TRUE(figures);
     EXPECT_EQ(figures->hands, 1);
     EXPECT_EQ(figures->lost, 1);
@@ -98,7 +98,7 @@ TEST_F(HistoryRecordingTest, AStopWithMoreCardOffIsNoDecision) {
     cards.Add({kTen, kEight});
     QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
 
-    TStatisticsBox box(form->Statistics());
+    TStatisticsBox box(form->History());
     box.show();
     EXPECT_EQ(Text(&box, "BestMovesValue"), "0.0% of 1 decision");
     EXPECT_EQ(box.accessibleDescription(),
@@ -137,7 +137,7 @@ TEST_F(HistoryRecordingTest, TellsOnceThatADamagedHistoryWasMovedAside) {
     PlayLosingHand(*form);
     QTest::qWait(50);
     ExpectAllAnswered(script);
-    EXPECT_EQ(form->Statistics().LifetimeFigures()->hands, 2);
+    EXPECT_EQ(form->History().LifetimeFigures()->hands, 2);
 }
 
 }  // namespace
