@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "bench_common.h"
 #include "game/hand_flow.h"
 #include "history/game_recorder.h"
 #include "history/hand_writer.h"
@@ -23,16 +24,6 @@ constexpr int kHandsPerTransaction = 10'000;
 constexpr char kRecipe[] =
     "seed 1765000000; a game of 200 hands, finished; bet 10; "
     "draw below 16 in one game and below 18 in the next; %1 hands; schema:\n%2";
-
-std::int64_t FixedSeconds() { return 1'765'000'000; }
-
-class NoView final : public TableView {
-public:
-    void Refresh() override {}
-    bool AskPlayAgain() override { return true; }
-    void AskBet() override {}
-    void RequestTerminate() override {}
-};
 
 // The history file written hand by hand by the code that records a hand in
 // the game (history::HandWriter), many hands to a transaction: one

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench_common.h"
 #include "generated_history.h"
 #include "game/hand_flow.h"
 #include "history/game_recorder.h"
@@ -134,14 +135,6 @@ private:
     history::HandHistory& history_;
 };
 
-class NoView final : public TableView {
-public:
-    void Refresh() override {}
-    bool AskPlayAgain() override { return true; }
-    void AskBet() override {}
-    void RequestTerminate() override {}
-};
-
 // The 99th percentile and the longest of the times to write one hand into a
 // copy of `folder`.
 std::pair<double, double> RecordTimes(const QString& folder) {
@@ -165,8 +158,6 @@ std::pair<double, double> RecordTimes(const QString& folder) {
     QDir(scratch).removeRecursively();
     return {Percentile(timed.times, 0.99), Percentile(timed.times, 1.0)};
 }
-
-std::int64_t FixedSeconds() { return 1'765'000'000; }
 
 // One hand's Stop until the settled hand is on the screen.
 double StopOnce(TForm1& form) {
@@ -259,19 +250,8 @@ int Run() {
 
 }  // namespace kestrune::bench
 
-namespace {
-
-// The offscreen platform warns on every fixed-size window it shows.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
-    qt_message_output(type, context, message);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(DropSizeHintWarnings);
+    qInstallMessageHandler(kestrune::bench::DropSizeHintWarnings);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
