@@ -45,7 +45,7 @@ XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$build/bench/kestrune_bench" \
 echo
 # The generated histories stay in the build folder, on its disk, for the next
 # run; the first run makes them (a few minutes).
-echo "== The hand history over 1,000,000 hands (offscreen; median of 7 openings)"
+echo "== The hand history over 1,000,000 hands (offscreen; median of 15 openings)"
 KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
   QT_QPA_PLATFORM=offscreen "$build/bench/history/history_bench"
 

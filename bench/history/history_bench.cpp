@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kSmallHistory = 100'000;
 constexpr int kLargeHistory = 1'000'000;
-constexpr int kOpenings = 7;
+constexpr int kOpenings = 15;
 constexpr int kRecordedHands = 2'000;
 constexpr int kStopsEach = 300;
 constexpr long kTmpfsMagic = 0x01021994;
@@ -79,18 +79,31 @@ double OpenStatistics(const QString& folder, const std::function<void()>& whileO
     return elapsed;
 }
 
-double MedianOpening(const QString& folder, int hands) {
-    // Warms the system's cache of the file, and checks that the window shows it.
+// Warms the system's cache of the file, and checks that the window shows
+// the history's hands.
+void WarmUp(const QString& folder, int hands) {
     OpenStatistics(folder, [&] {
-        const std::optional<history::Lifetime> figures = history::StoredHandHistory(folder).LifetimeFigures();
+        const std::optional<history::Lifetime> figures =
+            history::StoredHandHistory(folder).LifetimeFigures();
         if (!figures || figures->hands != hands) {
-            std::fprintf(stderr, "The history in %s does not hold its %d hands\n", qPrintable(folder), hands);
+            std::fprintf(stderr, "The history in %s does not hold its %d hands\n",
+                         qPrintable(folder), hands);
             std::exit(1);
         }
     });
-    std::vector<double> times;
-    for (int run = 0; run < kOpenings; ++run) times.push_back(OpenStatistics(folder));
-    return Median(times);
+}
+
+// The median times to open Statistics over the small and the large history,
+// opened in turns so that the machine's load weighs on both alike.
+std::pair<double, double> MedianOpenings(const QString& small, const QString& large) {
+    WarmUp(small, kSmallHistory);
+    WarmUp(large, kLargeHistory);
+    std::vector<double> smallTimes, largeTimes;
+    for (int run = 0; run < kOpenings; ++run) {
+        smallTimes.push_back(OpenStatistics(small));
+        largeTimes.push_back(OpenStatistics(large));
+    }
+    return {Median(smallTimes), Median(largeTimes)};
 }
 
 // A copy of a generated history to write into, on the same disk.
@@ -224,8 +237,7 @@ int Run() {
     OpenStatistics(empty.path(), [&] { emptyMb = ResidentMb(); });
     OpenStatistics(large, [&] { largeMb = ResidentMb(); });
 
-    const double openSmall = MedianOpening(small, kSmallHistory);
-    const double openLarge = MedianOpening(large, kLargeHistory);
+    const auto [openSmall, openLarge] = MedianOpenings(small, large);
     const auto [recordP99, recordMax] = RecordTimes(large);
     const auto [stopWith, stopWithout] = StopToSettled(large);
     const double bytesSmall = double(HistoryBytes(small)) / kSmallHistory;
