@@ -17,13 +17,15 @@ private:
     std::function<void()> work_;
 };
 
-// Receives the work posted for its parent, and dies with it.
+// Receives one work posted for its parent, and goes once it has run it or
+// with its parent, whichever comes first.
 class WorkRunner final : public QObject {
 public:
     using QObject::QObject;
     bool event(QEvent* event) override {
         if (event->type() != kWork) return QObject::event(event);
         static_cast<WorkEvent*>(event)->Run();
+        deleteLater();
         return true;
     }
 };
@@ -31,8 +33,7 @@ public:
 }  // namespace
 
 void RunAfterPaint(QObject* owner, std::function<void()> work) {
-    auto* runner = owner->findChild<WorkRunner*>(QString(), Qt::FindDirectChildrenOnly);
-    if (runner == nullptr) runner = new WorkRunner(owner);
+    auto* runner = new WorkRunner(owner);
     // Qt posts a window's update request at Qt::LowEventPriority.
     QCoreApplication::postEvent(runner, new WorkEvent(std::move(work)), Qt::LowEventPriority - 1);
 }
