@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the game: start-up against the floor program under a
 # private Xvfb, the drawing and rules micro-benchmarks on the offscreen
-# platform, and, when valgrind is installed, the instruction count from start
-# to first paint. Used by `make bench`.
+# platform, the hand history over a million hands, and, when valgrind is
+# installed, the instruction count from start to first paint. Used by
+# `make bench`.
 #
 #   bench/run_bench.sh [BUILD_FOLDER]     (default: build)
 set -euo pipefail
 
 build=${1:-build}
 programs=("$build/kestrune" "$build/bench/floor/kestrune_floor" "$build/bench/startup_bench"
-  "$build/bench/kestrune_bench")
+  "$build/bench/kestrune_bench" "$build/bench/history/history_bench")
 for program in "${programs[@]}"; do
   [[ -x $program ]] || { echo "run_bench: $program is missing; build first" >&2; exit 1; }
 done
@@ -40,6 +41,13 @@ echo "== Pictures, table paint and hands on the offscreen platform (median and s
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$build/bench/kestrune_bench" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
   grep -v -E '_(mean|stddev) '
+
+echo
+# The generated histories stay in the build folder, on its disk, for the next
+# run; the first run makes them (a few minutes).
+echo "== The hand history over 1,000,000 hands (offscreen; median of 15 openings)"
+KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
+  QT_QPA_PLATFORM=offscreen "$build/bench/history/history_bench"
 
 echo
 if command -v valgrind >/dev/null; then

@@ -15,12 +15,15 @@ enum class Move { Stop, Draw };
 struct GameSummary {
     qint64 id = 0;
     QString playerName;
-    QDateTime started;
-    QDateTime ended;       // invalid while the game is in play
+    QDateTime started;     // shown in the player's local time
+    // Invalid while the game is in play; for a game whose program ended
+    // without saying so (killed, or crashed), the time of its last hand.
+    QDateTime ended;
     qint32 startMoney = 0;
     qint32 endMoney = 0;   // the money after the last hand recorded
     bool finished = false; // ended through Finish game, not abandoned
     qint32 hands = 0;
+    bool inPlay = false;   // the game this program is playing now
 };
 
 // The money after each hand of one game, in order; the first value is the
@@ -48,6 +51,7 @@ struct Lifetime {
     qint32 biggestWin = 0;        // in one hand
     qint32 biggestLoss = 0;       // in one hand, as a positive amount
     qint32 bestFinalMoney = 0;    // the most money any finished game ended with
+    bool anyGameFinished = false; // through Finish game: only then is there a final money
     qint32 longestWinningStreak = 0;
     qint32 longestLosingStreak = 0;
     qint64 decisions = 0;
@@ -56,19 +60,6 @@ struct Lifetime {
     // What the decisions that were not the best cost in expectation: for each,
     // 2 * bet * (chance to win with the best move - chance with the move taken).
     double expectedCost = 0.0;
-};
-
-// What the statistics window reads. The history implements it; tests of the
-// window give it fixed figures.
-class StatisticsSource {
-public:
-    virtual ~StatisticsSource() = default;
-    // Each returns nothing when the history cannot be read.
-    virtual std::optional<Lifetime> LifetimeFigures() = 0;
-    virtual std::optional<QList<GameSummary>> Games() = 0;  // the newest first
-    virtual std::optional<MoneyLine> MoneyOf(qint64 gameId) = 0;
-    // Forgets every recorded game and hand. False when that failed.
-    virtual bool Reset() = 0;
 };
 
 }  // namespace kestrune::history

@@ -305,11 +305,11 @@
         <translation>Am Anfang %1; noch keine Runde gespielt.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Runde.</numerusform>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Runden.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %Ln Runde.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %Ln Runden.</numerusform>
         </translation>
     </message>
     <message>
@@ -387,11 +387,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 von %n Entscheidung</numerusform>
-            <numerusform>%1 von %n Entscheidungen</numerusform>
+            <numerusform>%1 von %Ln Entscheidung</numerusform>
+            <numerusform>%1 von %Ln Entscheidungen</numerusform>
         </translation>
     </message>
     <message>
@@ -400,41 +400,41 @@
         <translation>keiner, jeder Zug war der beste</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>bei %1 „genug“ gesagt, %n-mal</numerusform>
-            <numerusform>bei %1 „genug“ gesagt, %n-mal</numerusform>
+            <numerusform>bei %1 „genug“ gesagt, %Ln-mal</numerusform>
+            <numerusform>bei %1 „genug“ gesagt, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>bei %1–%2 „genug“ gesagt, %n-mal</numerusform>
-            <numerusform>bei %1–%2 „genug“ gesagt, %n-mal</numerusform>
+            <numerusform>bei %1–%2 „genug“ gesagt, %Ln-mal</numerusform>
+            <numerusform>bei %1–%2 „genug“ gesagt, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>bei %1 gezogen, %n-mal</numerusform>
-            <numerusform>bei %1 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
+            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
-            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
+            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Du hast %n Runde gespielt.</numerusform>
-            <numerusform>Du hast %n Runden gespielt.</numerusform>
+            <numerusform>Du hast %Ln Runde gespielt.</numerusform>
+            <numerusform>Du hast %Ln Runden gespielt.</numerusform>
         </translation>
     </message>
     <message>
@@ -466,8 +466,13 @@
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <extracomment>A finished game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, unfinished</source>
+        <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
+        <translation>%1, %2, %3, nicht beendet</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,5 @@ void WidenButtonToTexts(QPushButton& button, const QStringList& captions) {
 }
 
 void WidenButtonToText(QPushButton& button) { WidenButtonToTexts(button, {button.text()}); }
-}
 
 }  // namespace kestrune

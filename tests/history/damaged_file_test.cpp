@@ -16,10 +16,7 @@ history::HandRecord WonHand(qint32 moneyAfter) {
     hand.settled = QDateTime::currentDateTimeUtc();
     hand.bet = 5;
     hand.playerCards = {10, 9};
-    hand.playerPoints = 19;
     hand.computerCards = {10, 8};
-    hand.computerPoints = 18;
-    hand.won = true;
     hand.moneyAfter = moneyAfter;
     return hand;
 }
@@ -37,7 +34,7 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 
 // A history of ours with three hands, closed.
 void MakeHistoryOfThreeHands(const QString& folder) {
-    history::HandHistory history(folder);
+    history::StoredHandHistory history(folder);
     history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
     for (int hand = 1; hand <= 3; ++hand)
         ASSERT_TRUE(history.RecordHand(game, WonHand(100 + 5 * hand)));

@@ -5,13 +5,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
 #include <ostream>
 
 #include "game/play_observer.h"
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 
 // Failed checks show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -30,7 +31,7 @@ protected:
     QString FilePath() const { return Folder() + "/history.sqlite3"; }
 
     // A history in the test's folder that collects what it tells the player.
-    std::unique_ptr<history::HandHistory> MakeHistory();
+    std::unique_ptr<history::StoredHandHistory> MakeHistory();
     QList<history::HistoryNotice> notices;
 
 private:
@@ -58,7 +59,8 @@ private:
 };
 
 // The hands a game played, as text, for comparing with the history: "9,18,2
-// 16 / 10,21 18 lose 90 bet 10".
+// / 10,21 90 bet 10", the player's cards, the computer's, the money after the
+// hand and its bet.
 class HandLog final : public PlayObserver {
 public:
     explicit HandLog(PlayObserver* passOn = nullptr) : passOn_(passOn) {}
@@ -73,7 +75,8 @@ private:
     PlayObserver* passOn_;
 };
 
-// The same text made from the hands table of the history, in order.
-QString HandRowsQuery(const QString& where = "1");
+// The same texts made from the hands of the history `where` an SQL condition
+// holds, in order.
+QStringList RecordedHands(DatabaseReader& db, const QString& where = "1");
 
 }  // namespace kestrune::testing

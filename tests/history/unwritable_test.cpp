@@ -16,7 +16,7 @@ using history::HistoryNotice;
 
 // One run of the game, recording into the test's history.
 struct Session {
-    explicit Session(std::unique_ptr<history::HandHistory> made) : history(std::move(made)) {
+    explicit Session(std::unique_ptr<history::StoredHandHistory> made) : history(std::move(made)) {
         play.CurrentGame().SetObserver(&log);
         play.Start();
     }
@@ -27,7 +27,7 @@ struct Session {
         }
     }
 
-    std::unique_ptr<history::HandHistory> history;
+    std::unique_ptr<history::StoredHandHistory> history;
     history::GameRecorder recorder{*history};
     HandLog log{&recorder};
     SeededPlay play{1'765'300'000, "Ann"};
@@ -84,9 +84,7 @@ TEST_F(UnwritableTest, HandsGoOnAndThePlayerIsToldOnce) {
         if (!test.clears) continue;
         DatabaseReader db(FilePath());
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
-        QStringList kept;
-        for (const QVariantList& row : db.Rows(HandRowsQuery())) kept.append(row[0].toString());
-        EXPECT_EQ(kept, session.log.hands.mid(0, test.handsBefore) +
+        EXPECT_EQ(RecordedHands(db), session.log.hands.mid(0, test.handsBefore) +
                             session.log.hands.mid(test.handsBefore + 5))
             << "the hands before and after the trouble";
     }

@@ -6,8 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "history/statistics.h"
+#include "history/hand_history.h"
 #include "ui/dialog_frame.h"
+#include "ui/statistics/game_list_model.h"
 
 class QLabel;
 class QWidget;
@@ -26,8 +27,8 @@ class TStatisticsBox : public TDialog {
     Q_OBJECT
 
 public:
-    // `source` outlives the window.
-    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr);
+    // `history` outlives the window.
+    explicit TStatisticsBox(history::HandHistory& history, QWidget* parent = nullptr);
     ~TStatisticsBox() override;
 
     // The table's colours, which the money chart is drawn in.
@@ -39,10 +40,10 @@ protected:
 private:
     // Reads the history and shows it.
     void ShowFigures();
-    void ShowLifetime(const history::Lifetime& figures,
-                      const std::optional<QList<history::GameSummary>>& games);
+    void ShowLifetime(const history::Lifetime& figures);
     void ShowDecisions(const history::Lifetime& figures);
-    void ShowGames(const std::optional<QList<history::GameSummary>>& games);
+    // The newest games in the list, more as it is scrolled.
+    void ShowGames();
     void ShowGame(int listIndex);
     // Shows `message` in a section instead of its figures; an empty message
     // shows the figures.
@@ -50,8 +51,8 @@ private:
     void ResetClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
-    history::StatisticsSource& source_;
-    QList<history::GameSummary> games_;  // as the list shows them
+    history::HandHistory& history_;
+    GameListModel* gameList_;  // the games as the list shows them
 };
 
 }  // namespace kestrune

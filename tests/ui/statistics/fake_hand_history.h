@@ -3,16 +3,26 @@
 
 #include <QMap>
 
-#include "history/statistics.h"
+#include "history/hand_history.h"
 
 namespace kestrune::testing {
 
 // Answers with what the test put in; nothing (unreadable) where it put
-// nothing. Reset forgets everything, unless told to fail.
-class FakeStatistics final : public history::StatisticsSource {
+// nothing. Reset forgets everything, unless told to fail. It keeps no hand.
+class FakeHandHistory final : public history::HandHistory {
 public:
+    void SetNotify(Notify) override {}
+    bool RecordHand(history::GameEntry&, const history::HandRecord&) override { return false; }
+    bool EndGame(qint64, bool, const QDateTime&) override { return false; }
     std::optional<history::Lifetime> LifetimeFigures() override { return lifetime; }
-    std::optional<QList<history::GameSummary>> Games() override { return games; }
+    std::optional<QList<history::GameSummary>> GamesBefore(qint64 beforeId, int count) override {
+        if (!games) return std::nullopt;
+        QList<history::GameSummary> older;
+        for (const history::GameSummary& game : *games) {
+            if (game.id < beforeId && (count < 0 || older.size() < count)) older.append(game);
+        }
+        return older;
+    }
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override {
         if (!lines.contains(gameId)) return std::nullopt;
         return lines.value(gameId);
@@ -28,7 +38,7 @@ public:
 
     // A history of two games with every figure set: a game in play and a
     // finished one before it.
-    static FakeStatistics TwoGames();
+    static FakeHandHistory TwoGames();
 
     std::optional<history::Lifetime> lifetime;
     std::optional<QList<history::GameSummary>> games;
@@ -37,8 +47,8 @@ public:
     int resets = 0;
 };
 
-inline FakeStatistics FakeStatistics::TwoGames() {
-    FakeStatistics fake;
+inline FakeHandHistory FakeHandHistory::TwoGames() {
+    FakeHandHistory fake;
     history::Lifetime figures;
     figures.games = 2;
     figures.hands = 345;
@@ -49,6 +59,7 @@ inline FakeStatistics FakeStatistics::TwoGames() {
     figures.biggestWin = 100;
     figures.biggestLoss = 90;
     figures.bestFinalMoney = 350;
+    figures.anyGameFinished = true;
     figures.longestWinningStreak = 7;
     figures.longestLosingStreak = 1;
     figures.decisions = 240;
@@ -63,6 +74,7 @@ inline FakeStatistics FakeStatistics::TwoGames() {
     current.startMoney = 100;
     current.endMoney = 150;
     current.hands = 5;
+    current.inPlay = true;
     history::GameSummary earlier;
     earlier.id = 3;
     earlier.playerName = QStringLiteral("Bob");

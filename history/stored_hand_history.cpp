@@ -1,0 +1,110 @@
+#include "history/stored_hand_history.h"
+
+#include "history/history_log.h"
+#include "history/lifetime_query.h"
+
+namespace kestrune::history {
+
+StoredHandHistory::StoredHandHistory(QString folder) : file_(std::move(folder)) {}
+
+StoredHandHistory::~StoredHandHistory() = default;
+
+void StoredHandHistory::Tell(const HistoryNotice& notice) {
+    if (notify_) notify_(notice);
+}
+
+void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
+    qCWarning(lcHistory, "%s %s: %s", what, qPrintable(file_.Path()), qPrintable(cause.text));
+    if (toldNotKept_) return;
+    toldNotKept_ = true;
+    Tell({HistoryNotice::Kind::NotKept, file_.Path(), {}, false});
+}
+
+bool StoredHandHistory::Ready() {
+    if (file_.IsOpen()) return true;
+    const HistoryFile::Opening opening = file_.Open();
+    if (!opening.movedAside.isEmpty()) {
+        Tell({HistoryNotice::Kind::MovedAside, file_.Path(), opening.movedAside, opening.foreign});
+    }
+    if (opening.failure) {
+        TellNotKept("The history cannot be opened:", *opening.failure);
+        return false;
+    }
+    return true;
+}
+
+HandWriter& StoredHandHistory::Writer() {
+    if (!writer_) writer_.emplace(file_.Database());
+    return *writer_;
+}
+
+bool StoredHandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
+    if (!Ready()) return false;
+    Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
+    if (failed && failed->FileDamaged()) {
+        qCWarning(lcHistory, "%s is damaged: %s", qPrintable(file_.Path()),
+                  qPrintable(failed->text));
+        writer_.reset();  // its statements belong to the file's connection
+        if (const std::optional<QString> aside = file_.MoveAside()) {
+            Tell({HistoryNotice::Kind::MovedAside, file_.Path(), *aside, false});
+            if (!Ready()) return false;
+            failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
+        }
+    }
+    if (failed) TellNotKept(what, *failed);
+    return !failed;
+}
+
+bool StoredHandHistory::RecordHand(GameEntry& game, const HandRecord& hand) {
+    GameEntry written = game;
+    const bool kept = Write("A hand cannot be written to", [&](HandWriter& writer) {
+        written = game;
+        return writer.Write(written, hand);
+    });
+    if (kept) {
+        game = written;
+        gameInPlay_ = game.id;
+    }
+    return kept;
+}
+
+bool StoredHandHistory::EndGame(qint64 gameId, bool finished, const QDateTime& ended) {
+    if (gameId == gameInPlay_) gameInPlay_ = 0;
+    return Write("The end of a game cannot be written to", [&](HandWriter& writer) {
+        return writer.EndGame(gameId, finished, ended);
+    });
+}
+
+bool StoredHandHistory::Reset() {
+    // Every table is emptied, but the games' AUTOINCREMENT sequence is kept:
+    // the next game gets an id no game has had.
+    return Write("The statistics cannot be reset in", [this](HandWriter&) -> Outcome {
+        for (const char* table : {"hands", "games", "mistakes", "blocks", "practice"}) {
+            if (Outcome failed =
+                    Exec(file_.Database(), QStringLiteral("DELETE FROM ") + QLatin1String(table)))
+                return failed;
+        }
+        return Exec(file_.Database(),
+                    QStringLiteral("UPDATE totals SET hands = 0, won = 0, lost = 0, money_won = 0,"
+                                   " money_lost = 0, biggest_win = 0, biggest_loss = 0, streak = 0,"
+                                   " longest_winning = 0, longest_losing = 0, decisions = 0,"
+                                   " best_decisions = 0, expected_cost = 0"));
+    });
+}
+
+std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
+    if (!Ready()) return std::nullopt;
+    return ReadLifetime(file_.Database());
+}
+
+std::optional<QList<GameSummary>> StoredHandHistory::GamesBefore(qint64 beforeId, int count) {
+    if (!Ready()) return std::nullopt;
+    return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
+}
+
+std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {
+    if (!Ready()) return std::nullopt;
+    return ReadMoneyLine(file_.Database(), gameId);
+}
+
+}  // namespace kestrune::history
