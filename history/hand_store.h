@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "history/coach.h"
 #include "history/records.h"
 #include "history/statistics.h"
 
@@ -22,8 +23,9 @@ struct HistoryNotice {
 };
 
 // Where the hands are kept and the statistics read from: the history file
-// (HandHistory), or the window's stand-in that loads it on first use.
-class HandStore : public StatisticsSource {
+// (HandHistory), or the window's stand-in that loads it on first use; and
+// what practice and the progress line keep and read there.
+class HandStore : public StatisticsSource, public CoachSource {
 public:
     using Notify = std::function<void(const HistoryNotice&)>;
 

@@ -27,6 +27,11 @@ public:
     std::optional<QList<history::GameSummary>> Games() override;
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
+    // Practice and progress (lazy_history_coach.cpp).
+    std::optional<QList<history::MistakeSpot>> MistakeCounts() override;
+    bool RecordPractice(const history::PracticeAnswer& answer) override;
+    std::optional<history::PracticeFigures> PracticeKept() override;
+    std::optional<history::Progress> ProgressLine() override;
 
 private:
     // The history, loaded on the first call; nothing when it cannot be.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "history/coach.h"
 #include "history/statistics.h"
 #include "ui/dialog_frame.h"
 
@@ -21,13 +22,15 @@ namespace kestrune {
 // decisions compared with the best move, and one game's money hand by hand,
 // chosen from the list of games. Read from the history each time it is shown;
 // what cannot be read, or has not been played, is said in words. Reset
-// statistics forgets the history after the player confirms.
+// statistics forgets the history after the player confirms. With a coach
+// source, the player's progress drawn and the practice answers kept, apart.
 class TStatisticsBox : public TDialog {
     Q_OBJECT
 
 public:
-    // `source` outlives the window.
-    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr);
+    // `source` and `coach` outlive the window.
+    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr,
+                            history::CoachSource* coach = nullptr);
     ~TStatisticsBox() override;
 
     // The table's colours, which the money chart is drawn in.
@@ -44,6 +47,8 @@ private:
     void ShowDecisions(const history::Lifetime& figures);
     void ShowGames(const std::optional<QList<history::GameSummary>>& games);
     void ShowGame(int listIndex);
+    void ShowProgress();
+    void ShowPractice();
     // Shows `message` in a section instead of its figures; an empty message
     // shows the figures.
     static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);
@@ -51,6 +56,7 @@ private:
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
     history::StatisticsSource& source_;
+    history::CoachSource* coach_;
     QList<history::GameSummary> games_;  // as the list shows them
 };
 
