@@ -1,6 +1,7 @@
 #include "ui/practice/practice_box.h"
 
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "ui/fonts.h"
@@ -91,32 +92,33 @@ void TPracticeBox::Answer(PlayerMove move) {
     ui_->ScoreLabel->setText(
         PracticeTexts::Score(drill_->Right(), drill_->Answered(), drill_->RightInARow()));
     if (drill_->Finished()) {
-        EndRun(judged + QLatin1Char(' ') +
-               PracticeTexts::Finished(drill_->Right(), drill_->Answered()));
+        EndRun(PracticeTexts::Finished(drill_->Right(), drill_->Answered()), judged);
         return;
     }
     AskNext();
     announcer_.Say(judged + QLatin1Char(' ') + ui_->QuestionLabel->text());
 }
 
-void TPracticeBox::EndRun(const QString& words) {
+void TPracticeBox::EndRun(const QString& summary, const QString& lastVerdict) {
     ui_->QuestionLabel->clear();
-    ui_->ScoreLabel->setText(words);
+    ui_->ScoreLabel->setText(summary);
     for (QPushButton* button : {ui_->StopButton, ui_->DrawButton}) button->setEnabled(false);
     ui_->CloseButton->setFocus();
-    announcer_.Say(words);
+    announcer_.Say(lastVerdict.isEmpty() ? summary : lastVerdict + QLatin1Char(' ') + summary);
 }
 
-void TPracticeBox::reject() {
-    const bool running = drill_ && !drill_->Finished() && drill_->Answered() > 0;
-    if (!running) {
-        drill_.reset();
-        TDialog::reject();
+void TPracticeBox::keyPressEvent(QKeyEvent* event) {
+    if (!event->matches(QKeySequence::Cancel)) {
+        TDialog::keyPressEvent(event);
         return;
     }
-    ui_->VerdictLabel->clear();
-    EndRun(PracticeTexts::Stopped(drill_->Right(), drill_->Answered()));
-    drill_.reset();
+    if (drill_ && !drill_->Finished() && drill_->Answered() > 0) {
+        ui_->VerdictLabel->clear();
+        EndRun(PracticeTexts::Stopped(drill_->Right(), drill_->Answered()));
+        drill_.reset();
+        return;
+    }
+    reject();
 }
 
 }  // namespace kestrune

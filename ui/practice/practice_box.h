@@ -23,7 +23,8 @@ class CardImages;
 // answered with Stop or Another card and judged at once with the exact
 // chances of both moves. No money, no bet, no high scores: each answer is kept
 // apart in the history. A run ends after ten right answers in a row, or on
-// Esc, and says how many were right; Esc or Close then closes the window.
+// Esc, and says how many were right; Esc or Close then closes the window, as
+// the close box does at any time.
 class TPracticeBox : public TDialog {
     Q_OBJECT
 
@@ -34,18 +35,18 @@ public:
                  RandomSource* random = nullptr, SecondsClock clock = CalendarSeconds);
     ~TPracticeBox() override;
 
-    // Esc: a run with answers ends first and says how it went.
-    void reject() override;
-
 protected:
     // Every showing starts a new run.
     void showEvent(QShowEvent* event) override;
+    // Esc: a run with answers ends first and says how it went; then Esc closes.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void StartRun();
     void Answer(PlayerMove move);
     void AskNext();
-    void EndRun(const QString& words);
+    // Shows how the run went, and tells a screen reader the last verdict with it.
+    void EndRun(const QString& summary, const QString& lastVerdict = {});
 
     std::unique_ptr<Ui::TPracticeBox> ui_;
     history::CoachSource& coach_;

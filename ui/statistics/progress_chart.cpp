@@ -104,8 +104,10 @@ void TProgressChart::DrawLines(QPainter& painter, const QRectF& plot) const {
     QColor pale = textColor_;
     pale.setAlphaF(0.6);
     painter.setPen(QPen(pale, kCostWidth, Qt::DashLine, Qt::FlatCap, Qt::RoundJoin));
+    // No cost at all lies along the bottom.
+    const double costTop = highCost > 0 ? highCost : 1.0;
     painter.drawPolyline(
-        LinePoints(costs_, ChartScale(plot, steps, 0, highCost, ratio, kCostWidth), columns));
+        LinePoints(costs_, ChartScale(plot, steps, 0, costTop, ratio, kCostWidth), columns));
     painter.setPen(QPen(textColor_, kShareWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     const ChartScale shares(plot, steps, *lowShare, *highShare, ratio, kShareWidth);
     // A single point has no line to draw: a level stroke across the plot marks it.
