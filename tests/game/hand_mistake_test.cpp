@@ -41,10 +41,10 @@ TEST(HandMistakeTest, NamesTheWrongMoveWithItsChancesAndCost) {
         SCOPED_TRACE(c.points);
         const auto mistake = CostliestMistake(c.cards, c.bet);
         ASSERT_TRUE(mistake);
-        EXPECT_EQ(mistake->points, c.points);
-        EXPECT_EQ(mistake->move, c.move);
-        EXPECT_NEAR(mistake->moveWin.Value(), c.moveWin, 1e-12);
-        EXPECT_NEAR(mistake->bestWin.Value(), c.bestWin, 1e-12);
+        EXPECT_EQ(mistake->decision.points, c.points);
+        EXPECT_EQ(mistake->decision.move, c.move);
+        EXPECT_NEAR(mistake->decision.moveWin.Value(), c.moveWin, 1e-12);
+        EXPECT_NEAR(mistake->decision.bestWin.Value(), c.bestWin, 1e-12);
         EXPECT_NEAR(mistake->cost, 2.0 * c.bet * (c.bestWin - c.moveWin), 1e-9);
         EXPECT_GT(mistake->cost, 0);
     }
