@@ -60,8 +60,8 @@ std::optional<QList<MistakeSpot>> HandHistory::MistakeCounts() {
 }
 
 bool HandHistory::RecordPractice(const PracticeAnswer& answer) {
-    return Write("A practice answer cannot be kept:", [&](QSqlDatabase& db) -> Outcome {
-        QSqlQuery insert(db);
+    return Write("A practice answer cannot be kept:", [&](HandWriter&) -> Outcome {
+        QSqlQuery insert(file_.Database());
         insert.prepare(QStringLiteral(
             "INSERT INTO practice (answered, cards, move, right) VALUES (?, ?, ?, ?)"));
         insert.addBindValue(answer.answered.toSecsSinceEpoch());

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "tests/ui/statistics/chart_pixels.h"
 #include "ui/statistics/progress_words.h"
 #include "ui/translations.h"
 
@@ -29,11 +30,7 @@ QImage Painted(const Progress& progress, qreal ratio) {
     chart.resize(kChartSize);
     chart.SetColors(kTable, kText);
     chart.SetProgress(progress);
-    QImage image(kChartSize * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    chart.Paint(painter);
-    return image;
+    return testing::PaintedAt(chart, ratio);
 }
 
 // A level stretch of the share line, at a height that falls between device pixels (0.8 of
@@ -48,17 +45,9 @@ TEST(ProgressChartTest, LevelStretchCoversWholeDevicePixels) {
         const QImage image = Painted(progress, ratio);
         ASSERT_EQ(image.size(), kChartSize * ratio);
         const int x = int(262 * ratio);  // the middle of the plot: between blocks 2 and 3
-        QList<int> lineRows;
         // Down to the plot's bottom (104), above the words below it.
-        for (int y = 0; y < int(104 * ratio); ++y) {
-            if (image.pixel(x, y) == kText.rgb()) lineRows << y;
-        }
-        ASSERT_FALSE(lineRows.isEmpty());
-        EXPECT_EQ(image.pixel(x, lineRows.first() - 1), kTable.rgb()) << "blurred above";
-        EXPECT_EQ(image.pixel(x, lineRows.last() + 1), kTable.rgb()) << "blurred below";
-        ASSERT_EQ(lineRows.size(), int(2 * ratio));
-        EXPECT_EQ(lineRows.last() - lineRows.first(), lineRows.size() - 1) << "one band";
-        EXPECT_NEAR(lineRows.first() / ratio, 45.4, 1.0) << "60% of the way up";
+        EXPECT_NEAR(testing::CrispLevelTop(image, x, int(104 * ratio), kText, kTable), 45.4, 1.0)
+            << "60% of the way up";
     }
 }
 
