@@ -2,7 +2,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 #include "history/history_log.h"
 
 namespace kestrune::history {
@@ -45,7 +45,7 @@ QList<ProgressPoint> PointsOf(QSqlQuery& query) {
 
 }  // namespace
 
-std::optional<QList<MistakeSpot>> HandHistory::MistakeCounts() {
+std::optional<QList<MistakeSpot>> StoredHandHistory::MistakeCounts() {
     if (!Ready()) return std::nullopt;
     QSqlQuery query(file_.Database());
     query.prepare(QLatin1String(kMistakeSpots));
@@ -59,7 +59,7 @@ std::optional<QList<MistakeSpot>> HandHistory::MistakeCounts() {
     return spots;
 }
 
-bool HandHistory::RecordPractice(const PracticeAnswer& answer) {
+bool StoredHandHistory::RecordPractice(const PracticeAnswer& answer) {
     return Write("A practice answer cannot be kept:", [&](HandWriter&) -> Outcome {
         QSqlQuery insert(file_.Database());
         insert.prepare(QStringLiteral(
@@ -73,7 +73,7 @@ bool HandHistory::RecordPractice(const PracticeAnswer& answer) {
     });
 }
 
-std::optional<PracticeFigures> HandHistory::PracticeKept() {
+std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
     if (!Ready()) return std::nullopt;
     QSqlQuery query(file_.Database());
     query.prepare(QLatin1String(kPracticeKept));
@@ -81,7 +81,7 @@ std::optional<PracticeFigures> HandHistory::PracticeKept() {
     return PracticeFigures{query.value(0).toLongLong(), query.value(1).toLongLong()};
 }
 
-std::optional<Progress> HandHistory::ProgressLine() {
+std::optional<Progress> StoredHandHistory::ProgressLine() {
     if (!Ready()) return std::nullopt;
     QSqlQuery blocks(file_.Database());
     blocks.prepare(QLatin1String(kWholeBlocks));

@@ -80,8 +80,8 @@ Dialogs::Dialogs(TForm1& owner)
           return new TRubBox(
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
       }),
-      StatisticsBox([&owner] { return new TStatisticsBox(owner.Statistics(), &owner, &owner.Coach()); }),
-      PracticeBox([&owner] { return new TPracticeBox(owner.Coach(), owner.ImageList1(), &owner); }) {}
+      StatisticsBox([&owner] { return new TStatisticsBox(owner.History(), &owner); }),
+      PracticeBox([&owner] { return new TPracticeBox(owner.History(), owner.ImageList1(), &owner); }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),

@@ -8,9 +8,9 @@
 #include "game/hand_flow.h"
 #include "game/mistake_watch.h"
 #include "history/game_recorder.h"
+#include "history/lazy_hand_history.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
-#include "ui/lazy_history.h"
 #include "ui/on_first_use.h"
 
 class QColorDialog;
@@ -70,10 +70,8 @@ public:
     bool TerminateRequested() const { return terminateRequested_; }
 
     Game& CurrentGame() { return game_; }
-    // The player's history of games and hands, for the Statistics window.
-    history::StatisticsSource& Statistics() { return history_; }
-    // The same history, for practice and the progress line.
-    history::CoachSource& Coach() { return history_; }
+    // The player's history of games and hands, for the Statistics and Practice windows.
+    history::HandHistory& History() { return history_; }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;
@@ -153,7 +151,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     // Loaded by the first hand settled or look at the statistics, long after
     // the window is shown.
-    LazyHistory history_;
+    history::LazyHandHistory history_;
     history::GameRecorder recorder_{history_};
     MistakeWatch mistakeWatch_{recorder_};
     Game game_;

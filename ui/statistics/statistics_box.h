@@ -6,8 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "history/coach.h"
-#include "history/statistics.h"
+#include "history/hand_history.h"
 #include "ui/dialog_frame.h"
 
 class QLabel;
@@ -22,15 +21,14 @@ namespace kestrune {
 // decisions compared with the best move, and one game's money hand by hand,
 // chosen from the list of games. Read from the history each time it is shown;
 // what cannot be read, or has not been played, is said in words. Reset
-// statistics forgets the history after the player confirms. With a coach
-// source, the player's progress drawn and the practice answers kept, apart.
+// statistics forgets the history after the player confirms. Below, the
+// player's progress drawn and the practice answers kept, apart.
 class TStatisticsBox : public TDialog {
     Q_OBJECT
 
 public:
-    // `source` and `coach` outlive the window.
-    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr,
-                            history::CoachSource* coach = nullptr);
+    // `history` outlives the window.
+    explicit TStatisticsBox(history::HandHistory& history, QWidget* parent = nullptr);
     ~TStatisticsBox() override;
 
     // The table's colours, which the money chart is drawn in.
@@ -55,8 +53,7 @@ private:
     void ResetClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
-    history::StatisticsSource& source_;
-    history::CoachSource* coach_;
+    history::HandHistory& history_;
     QList<history::GameSummary> games_;  // as the list shows them
 };
 

@@ -10,14 +10,14 @@
 
 #include "tests/game/chance_model.h"
 #include "tests/ui/dialog_driver.h"
-#include "tests/ui/statistics/fake_coach.h"
+#include "tests/ui/statistics/fake_hand_history.h"
 #include "ui/cards/card_images.h"
 
 namespace kestrune {
 namespace {
 
 using testing::Child;
-using testing::FakeCoach;
+using testing::FakeHandHistory;
 namespace model = testing::model;
 
 int PointsOf(const QList<qint32>& cards) {
@@ -38,7 +38,7 @@ class PracticeBoxTest : public ::testing::Test {
 protected:
     // A shown Practice window dealing with a generator seeded at `seconds`.
     std::unique_ptr<TPracticeBox> Shown(std::int64_t seconds = 1'765'000'000) {
-        auto box = std::make_unique<TPracticeBox>(coach, images, nullptr, &random,
+        auto box = std::make_unique<TPracticeBox>(history, images, nullptr, &random,
                                                   [seconds] { return seconds; });
         box->show();
         return box;
@@ -48,15 +48,15 @@ protected:
     }
     // Presses the button of `move`, and returns the answer kept for it.
     history::PracticeAnswer Answer(TPracticeBox& box, history::Move move) {
-        const qsizetype before = coach.answers.size();
+        const qsizetype before = history.answers.size();
         QTest::mouseClick(Child<QPushButton>(box, move == history::Move::Draw ? "DrawButton"
                                                                                 : "StopButton"),
                           Qt::LeftButton);
-        EXPECT_EQ(coach.answers.size(), before + 1);
-        return coach.answers.last();
+        EXPECT_EQ(history.answers.size(), before + 1);
+        return history.answers.last();
     }
 
-    FakeCoach coach;
+    FakeHandHistory history;
     CardImages images;
     MersenneSource random;
 };
@@ -65,7 +65,7 @@ protected:
 // tests' own chances judge it and shows both chances; it is kept with its hand and move.
 // Ten right in a row end the run with the count of right answers.
 TEST_F(PracticeBoxTest, DrillsTheTotalsGotWrongAndEndsAfterTenRight) {
-    coach.mistakes = QList<history::MistakeSpot>{{history::Move::Stop, 16, 7},
+    history.mistakes = QList<history::MistakeSpot>{{history::Move::Stop, 16, 7},
                                                  {history::Move::Draw, 18, 3}};
     auto box = Shown();
     // The C locale of the tests lists them with a comma.
@@ -109,8 +109,8 @@ TEST_F(PracticeBoxTest, DefaultTotalsAndEscEndsTheRunFirst) {
     EXPECT_TRUE(box->accessibleDescription().startsWith(Text(*box, "TotalsLabel")));
     Answer(*box, history::Move::Stop);  // wrong on 14 to 17
     Answer(*box, history::Move::Draw);  // right
-    EXPECT_EQ(coach.answers[0].right, false);
-    EXPECT_EQ(coach.answers[1].right, true);
+    EXPECT_EQ(history.answers[0].right, false);
+    EXPECT_EQ(history.answers[1].right, true);
     QTest::keyClick(box.get(), Qt::Key_Escape);
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(Text(*box, "ScoreLabel").toStdString(), "Practice ended. Right answers: 1 of 2.");

@@ -1,22 +1,32 @@
-// A history with figures fixed by the test, for the Statistics window.
+// A history with figures fixed by the test, for the Statistics and Practice windows.
 #pragma once
 
 #include <QMap>
 
-#include "history/statistics.h"
+#include "history/hand_history.h"
 
 namespace kestrune::testing {
 
 // Answers with what the test put in; nothing (unreadable) where it put
-// nothing. Reset forgets everything, unless told to fail.
-class FakeStatistics final : public history::StatisticsSource {
+// nothing. Reset forgets everything, unless told to fail. It keeps no hand.
+class FakeHandHistory final : public history::HandHistory {
 public:
+    void SetNotify(Notify) override {}
+    bool RecordHand(history::GameEntry&, const history::HandRecord&) override { return false; }
+    bool EndGame(qint64, bool, const QDateTime&) override { return false; }
     std::optional<history::Lifetime> LifetimeFigures() override { return lifetime; }
     std::optional<QList<history::GameSummary>> Games() override { return games; }
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override {
         if (!lines.contains(gameId)) return std::nullopt;
         return lines.value(gameId);
     }
+    std::optional<QList<history::MistakeSpot>> MistakeCounts() override { return mistakes; }
+    bool RecordPractice(const history::PracticeAnswer& answer) override {
+        answers.append(answer);
+        return true;
+    }
+    std::optional<history::PracticeFigures> PracticeKept() override { return practice; }
+    std::optional<history::Progress> ProgressLine() override { return progress; }
     bool Reset() override {
         ++resets;
         if (!resetWorks) return false;
@@ -28,17 +38,21 @@ public:
 
     // A history of two games with every figure set: a game in play and a
     // finished one before it.
-    static FakeStatistics TwoGames();
+    static FakeHandHistory TwoGames();
 
     std::optional<history::Lifetime> lifetime;
     std::optional<QList<history::GameSummary>> games;
     QMap<qint64, history::MoneyLine> lines;
+    std::optional<QList<history::MistakeSpot>> mistakes;
+    QList<history::PracticeAnswer> answers;  // every practice answer kept
+    std::optional<history::PracticeFigures> practice;
+    std::optional<history::Progress> progress;
     bool resetWorks = true;
     int resets = 0;
 };
 
-inline FakeStatistics FakeStatistics::TwoGames() {
-    FakeStatistics fake;
+inline FakeHandHistory FakeHandHistory::TwoGames() {
+    FakeHandHistory fake;
     history::Lifetime figures;
     figures.games = 2;
     figures.hands = 345;
@@ -63,6 +77,7 @@ inline FakeStatistics FakeStatistics::TwoGames() {
     current.startMoney = 100;
     current.endMoney = 150;
     current.hands = 5;
+    current.inPlay = true;
     history::GameSummary earlier;
     earlier.id = 3;
     earlier.playerName = QStringLiteral("Bob");
