@@ -41,7 +41,7 @@ struct PracticeVerdict {
     int points = 0;
     PlayerMove move = PlayerMove::Stop;
     Chance winIfStop;
-    Chance winIfDraw;  // one more card, then best play
+    Chance winIfDraw;    // one more card, then best play
     bool right = false;  // the move wins at least as often as the other
 };
 

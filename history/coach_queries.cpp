@@ -2,8 +2,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "history/stored_hand_history.h"
 #include "history/history_log.h"
+#include "history/stored_hand_history.h"
 
 namespace kestrune::history {
 namespace {
@@ -29,8 +29,7 @@ QByteArray CardBytes(const QList<qint32>& cards) {
 // Runs a read; a failure is logged and gives false.
 bool Read(QSqlQuery& query, const char* what) {
     if (query.exec()) return true;
-    qCWarning(lcHistory, "The %s cannot be read: %s", what,
-              qPrintable(FailureOf(query).text));
+    qCWarning(lcHistory, "The %s cannot be read: %s", what, qPrintable(FailureOf(query).text));
     return false;
 }
 

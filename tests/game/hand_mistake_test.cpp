@@ -59,7 +59,7 @@ TEST(HandMistakeTest, NoneWhenEveryMoveWasBestOrForced) {
         {kTen, kTen},                 // 20 dealt: no decision
         {kAce, kAce},                 // two aces: 21
         {kSeven, kFive, kTen},        // a card on 12 that went over: right all the same
-        {kKing, kThree, kTen, kNine}, // cards on 7 and 17, over 21
+        {kKing, kThree, kTen, kNine},  // cards on 7 and 17, over 21
     };
     for (const auto& hand : hands) EXPECT_FALSE(CostliestMistake(hand, 50)) << hand.size();
 }

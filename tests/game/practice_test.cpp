@@ -23,7 +23,7 @@ int Points(const std::vector<CardNumber>& cards) {
 // The move the tests' own chances call best on `points`.
 PlayerMove ModelBest(int points) {
     return model::WinIfDraw(points) > model::WinOnStop(points) ? PlayerMove::Draw
-                                                                : PlayerMove::Stop;
+                                                               : PlayerMove::Stop;
 }
 
 TEST(PracticeTotalsTest, MostMistakenTotalsOrDefault) {
@@ -37,11 +37,13 @@ TEST(PracticeTotalsTest, MostMistakenTotalsOrDefault) {
         {{{Stop, 15, 0}}, {14, 15, 16, 17}, false},
         // Both moves on a total add up; fewer than a quarter of the most is left out.
         {{{Stop, 16, 10}, {Draw, 18, 30}, {Stop, 18, 0}, {Stop, 12, 9}, {Stop, 15, 7}},
-         {12, 16, 18}, true},
+         {12, 16, 18},
+         true},
         {{{Stop, 17, 40}, {Draw, 18, 4}, {Draw, 19, 2}}, {17}, true},
         // At most four, the lower total first among equals.
         {{{Stop, 10, 5}, {Stop, 11, 5}, {Stop, 12, 5}, {Stop, 13, 5}, {Stop, 14, 5}},
-         {10, 11, 12, 13}, true},
+         {10, 11, 12, 13},
+         true},
         {{{Draw, 19, 3}, {Draw, 19, 3}}, {19}, true},
     };
     for (const auto& c : cases) {

@@ -52,7 +52,9 @@ public:
                 tally->best += right;
                 tally->cost += right ? 0.0 : 2.0 * state.bet * (best - taken);
             }
-            if (!right) ++mistakes[{press.move == PlayerMove::Draw ? Move::Draw : Move::Stop, press.points}];
+            if (!right)
+                ++mistakes[{press.move == PlayerMove::Draw ? Move::Draw : Move::Stop,
+                            press.points}];
         }
         passOn_.HandSettled(state, hand);
     }
@@ -151,9 +153,12 @@ TEST_F(CoachTest, PracticeKeptApartFromTheGames) {
         Move move;
         bool right;
     } answers[] = {
-        {{10, 5}, Move::Stop, false}, {{10, 5}, Move::Draw, true}, {{13, 9, 5}, Move::Stop, true},
+        {{10, 5}, Move::Stop, false},
+        {{10, 5}, Move::Draw, true},
+        {{13, 9, 5}, Move::Stop, true},
     };
-    for (const auto& a : answers) ASSERT_TRUE(history->RecordPractice({answered, a.cards, a.move, a.right}));
+    for (const auto& a : answers)
+        ASSERT_TRUE(history->RecordPractice({answered, a.cards, a.move, a.right}));
 
     const auto after = history->LifetimeFigures();
     ASSERT_TRUE(after);

@@ -32,8 +32,8 @@ PracticeTotals TotalsFrom(const std::optional<QList<history::MistakeSpot>>& coun
 
 }  // namespace
 
-TPracticeBox::TPracticeBox(history::CoachSource& coach, const CardImages& images,
-                           QWidget* parent, RandomSource* random, SecondsClock clock)
+TPracticeBox::TPracticeBox(history::CoachSource& coach, const CardImages& images, QWidget* parent,
+                           RandomSource* random, SecondsClock clock)
     : TDialog(QPoint(153, 170), QSize(680, 372), parent),
       ui_(std::make_unique<Ui::TPracticeBox>()),
       coach_(coach),

@@ -32,10 +32,10 @@ QString PracticeTexts::Question(const std::vector<CardNumber>& cards, int points
 QString PracticeTexts::Verdict(const PracticeVerdict& verdict) {
     //: Both chances of a practice hand, e.g. "On 15 points stopping wins 36.7%, another
     //: card 41.2%."
-    const QString chances = tr("On %n points stopping wins %1, another card %2.", nullptr,
-                               verdict.points)
-                                .arg(NumberTexts::Percent(verdict.winIfStop.Value()),
-                                     NumberTexts::Percent(verdict.winIfDraw.Value()));
+    const QString chances =
+        tr("On %n points stopping wins %1, another card %2.", nullptr, verdict.points)
+            .arg(NumberTexts::Percent(verdict.winIfStop.Value()),
+                 NumberTexts::Percent(verdict.winIfDraw.Value()));
     return (verdict.right ? tr("Right.") : tr("Wrong.")) + QLatin1Char(' ') + chances;
 }
 
@@ -67,8 +67,9 @@ QString PracticeTexts::Kept(qint64 answered, qint64 right) {
 
 QString PracticeTexts::NoneKept() {
     //: In Statistics, before any practice: where to find it.
-    return tr("No practice yet: Game, Practice deals hands on the totals you most often get "
-              "wrong.");
+    return tr(
+        "No practice yet: Game, Practice deals hands on the totals you most often get "
+        "wrong.");
 }
 
 }  // namespace kestrune

@@ -44,7 +44,8 @@ QPolygonF LinePoints(const QList<Value>& line, const ChartScale& scale, int colu
     QPolygonF points;
     const int count = int(line.size());
     if (count <= 2 * columns) {
-        for (int step = 0; step < count; ++step) points << QPointF(scale.X(step), scale.Y(line[step]));
+        for (int step = 0; step < count; ++step)
+            points << QPointF(scale.X(step), scale.Y(line[step]));
         return points;
     }
     for (int column = 0; column < columns; ++column) {

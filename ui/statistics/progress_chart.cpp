@@ -79,8 +79,10 @@ void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot) const {
     if (*lowShare != *highShare)
         painter.drawText(leftBottom, Qt::AlignRight | Qt::AlignBottom,
                          NumberTexts::Percent(*lowShare));
-    painter.drawText(rightTop, Qt::AlignLeft | Qt::AlignTop, StatisticsTexts::ExpectedMoney(highCost));
-    painter.drawText(rightBottom, Qt::AlignLeft | Qt::AlignBottom, StatisticsTexts::ExpectedMoney(0));
+    painter.drawText(rightTop, Qt::AlignLeft | Qt::AlignTop,
+                     StatisticsTexts::ExpectedMoney(highCost));
+    painter.drawText(rightBottom, Qt::AlignLeft | Qt::AlignBottom,
+                     StatisticsTexts::ExpectedMoney(0));
     const QRectF below(plot.left(), plot.bottom() + 2, plot.width(), kCountRoom);
     const int count = int(shares_.size());
     painter.drawText(below, Qt::AlignRight | Qt::AlignTop,

@@ -69,8 +69,8 @@ QString ProgressWords::Of(const history::Progress& progress) {
                          .arg(percent(s.firstShare), percent(s.lastShare), percent(s.bestShare))
                          .arg(s.bestPoint);
     }
-    sentences << tr("Cost %1 in the first, %2 in the last.")
-                     .arg(money(s.firstCost), money(s.lastCost));
+    sentences
+        << tr("Cost %1 in the first, %2 in the last.").arg(money(s.firstCost), money(s.lastCost));
     switch (s.trend) {
         case ProgressSummary::Trend::Better:
             sentences << tr("You are getting better.");

@@ -52,8 +52,8 @@ protected:
     static QAction* PointOut(TForm1& form) { return Action(&form, "Imistakes"); }
     // The band as drawn: true when it holds nothing but the table colour.
     static bool BandEmpty(TForm1& form) {
-        const QImage shot = form.centralWidget()->grab(kBand).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage shot =
+            form.centralWidget()->grab(kBand).toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb table = form.TableColor().rgb();
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
@@ -89,9 +89,10 @@ TEST_F(MistakeLineTest, WrongStopOnlyWhenAsked) {
 
     heard->Clear();
     PointOut(*form)->trigger();
-    const QString line = Expected("Stopping on 15 won %1%; another card would have won %2%. "
-                                  "Cost %3$.",
-                                  model::WinOnStop(15), model::WinIfDraw(15), 10);
+    const QString line = Expected(
+        "Stopping on 15 won %1%; another card would have won %2%. "
+        "Cost %3$.",
+        model::WinOnStop(15), model::WinIfDraw(15), 10);
     EXPECT_EQ(form->Table().MistakeLine(), line);
     EXPECT_FALSE(BandEmpty(*form));
     EXPECT_EQ(TimesTold(line), 1) << heard->Joined();
@@ -115,9 +116,10 @@ TEST_F(MistakeLineTest, WrongCardToldOnceWithTheSettledHand) {
     heard->Clear();
     cards.Add({kTen, kNine});
     Press(*form, "Button2");  // forced at 20
-    const QString line = Expected("Another card on 18 won %1%; stopping would have won %2%. "
-                                  "Cost %3$.",
-                                  model::WinIfDraw(18), model::WinOnStop(18), 10);
+    const QString line = Expected(
+        "Another card on 18 won %1%; stopping would have won %2%. "
+        "Cost %3$.",
+        model::WinIfDraw(18), model::WinOnStop(18), 10);
     EXPECT_EQ(form->Table().MistakeLine(), line);
     EXPECT_EQ(TimesTold(line), 1) << heard->Joined();
     EXPECT_NE(heard->Texts().join(' ').indexOf("You WIN, 20 against 19."), -1) << heard->Joined();

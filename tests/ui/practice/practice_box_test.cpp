@@ -29,7 +29,7 @@ int PointsOf(const QList<qint32>& cards) {
 // The move the tests' own chances call best on `points`.
 history::Move ModelBest(int points) {
     return model::WinIfDraw(points) > model::WinOnStop(points) ? history::Move::Draw
-                                                                : history::Move::Stop;
+                                                               : history::Move::Stop;
 }
 
 QString Percent(double chance) { return QString::number(chance * 100, 'f', 1) + '%'; }
@@ -49,9 +49,9 @@ protected:
     // Presses the button of `move`, and returns the answer kept for it.
     history::PracticeAnswer Answer(TPracticeBox& box, history::Move move) {
         const qsizetype before = history.answers.size();
-        QTest::mouseClick(Child<QPushButton>(box, move == history::Move::Draw ? "DrawButton"
-                                                                                : "StopButton"),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            Child<QPushButton>(box, move == history::Move::Draw ? "DrawButton" : "StopButton"),
+            Qt::LeftButton);
         EXPECT_EQ(history.answers.size(), before + 1);
         return history.answers.last();
     }
@@ -65,8 +65,8 @@ protected:
 // tests' own chances judge it and shows both chances; it is kept with its hand and move.
 // Ten right in a row end the run with the count of right answers.
 TEST_F(PracticeBoxTest, DrillsTheTotalsGotWrongAndEndsAfterTenRight) {
-    history.mistakes = QList<history::MistakeSpot>{{history::Move::Stop, 16, 7},
-                                                 {history::Move::Draw, 18, 3}};
+    history.mistakes =
+        QList<history::MistakeSpot>{{history::Move::Stop, 16, 7}, {history::Move::Draw, 18, 3}};
     auto box = Shown();
     // The C locale of the tests lists them with a comma.
     EXPECT_EQ(Text(*box, "TotalsLabel").toStdString(),
