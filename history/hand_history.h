@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "history/coach.h"
 #include "history/records.h"
 #include "history/statistics.h"
 
@@ -27,8 +28,8 @@ struct HistoryNotice {
 // settled and the Statistics window reads its figures. The history kept in
 // the history file is StoredHandHistory; the main window has a
 // LazyHandHistory, which loads that one on first use; tests of the windows
-// give fixed figures.
-class HandHistory {
+// give fixed figures. It keeps and reads practice and progress too.
+class HandHistory : public CoachSource {
 public:
     using Notify = std::function<void(const HistoryNotice&)>;
 

@@ -27,6 +27,11 @@ public:
     std::optional<QList<GameSummary>> GamesBefore(qint64 beforeId, int count) override;
     std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
+    // Practice and progress (lazy_hand_history_coach.cpp).
+    std::optional<QList<MistakeSpot>> MistakeCounts() override;
+    bool RecordPractice(const PracticeAnswer& answer) override;
+    std::optional<PracticeFigures> PracticeKept() override;
+    std::optional<Progress> ProgressLine() override;
 
 private:
     // The history, loaded on the first call; nothing when it cannot be.

@@ -30,6 +30,12 @@ public:
     std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
 
+    // Practice and progress (coach_queries.cpp).
+    std::optional<QList<MistakeSpot>> MistakeCounts() override;
+    bool RecordPractice(const PracticeAnswer& answer) override;
+    std::optional<PracticeFigures> PracticeKept() override;
+    std::optional<Progress> ProgressLine() override;
+
 private:
     // Opens the file when it is not open yet; false when it cannot be kept.
     bool Ready();

@@ -9,9 +9,10 @@ namespace kestrune {
 
 namespace {
 
-bool OddsShown(const SettingsStore& store) {
+// A switch of the Settings menu: on only when it holds "1".
+bool SwitchedOn(const SettingsStore& store, const char* name) {
     try {
-        return store.ReadString(kOddsValue) == QLatin1String("1");
+        return store.ReadString(name) == QLatin1String("1");
     } catch (const StoreError&) {
         return false;  // a list or a typed value put in by hand: off, as anything but "1"
     }
@@ -30,7 +31,8 @@ void LoadSettings(SettingsTarget& target) {
         // One write for all defaults, so a reset never lands half-way.
         store.WriteStrings(DefaultValues());
     }
-    target.ApplyOddsShown(OddsShown(store));
+    target.ApplyOddsShown(SwitchedOn(store, kOddsValue));
+    target.ApplyMistakesShown(SwitchedOn(store, kMistakesValue));
     target.ApplyBack(TextToInt(store.ReadString(kBackValue)));
     target.ApplyBackground(TextToColor(store.ReadString(kBackgroundValue)));
     // The labels all take the same value: the store answers from what it read

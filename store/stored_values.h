@@ -16,6 +16,8 @@ inline constexpr char kTextValue[] = "text";              // label text colour, 
 // The odds advisor: "1" on, anything else or nothing off. Not among the
 // defaults, so a fresh key holds exactly the values above and the table.
 inline constexpr char kOddsValue[] = "odds";
+// The line that points out a settled hand's wrong move: kept like "odds".
+inline constexpr char kMistakesValue[] = "mistakes";
 
 inline constexpr int kScorePlaces = 6;
 inline constexpr char kDefaultScoreText[] = "100";

@@ -298,6 +298,27 @@
     </message>
 </context>
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Stačí při %n bodu: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
+            <numerusform>Stačí při %n bodech: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
+            <numerusform>Stačí při %n bodech: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Další karta při %n bodu: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
+            <numerusform>Další karta při %n bodech: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
+            <numerusform>Další karta při %n bodech: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -368,6 +389,103 @@
             <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
             <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Zatím žádné uložené chyby: rozdání se 14 až 17 body, kde se zastavení zdá bezpečné.</translation>
+    </message>
+    <message>
+        <source>Hands on the totals you most often get wrong: %1.</source>
+        <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
+        <translation>Rozdání se součty, u kterých nejčastěji chybujete: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>Karty: %1. %n bod: stačí, nebo další kartu?</numerusform>
+            <numerusform>Karty: %1. %n body: stačí, nebo další kartu?</numerusform>
+            <numerusform>Karty: %1. %n bodů: stačí, nebo další kartu?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Při %n bodu vyhrává zastavení %1, další karta %2.</numerusform>
+            <numerusform>Při %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
+            <numerusform>Při %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Správně.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Špatně.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
+        <translation>Správné odpovědi: %1 z %2. Za sebou: %3 z %4.</translation>
+    </message>
+    <message>
+        <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
+        <translation>Deset správně za sebou: trénink splněn. Správné odpovědi: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Practice ended. Right answers: %1 of %2.</source>
+        <translation>Trénink ukončen. Správné odpovědi: %1 z %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n odpověď, správně %1 (%2)</numerusform>
+            <numerusform>%n odpovědi, správně %1 (%2)</numerusform>
+            <numerusform>%n odpovědí, správně %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
+        <translation>Zatím žádný trénink: Hra → Trénink rozdává karty se součty, u kterých nejčastěji chybujete.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWords</name>
+    <message>
+        <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
+        <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
+        <translation>Zatím jedna hra: nejlepším tahem bylo %1 vašich rozhodnutí, ztráta %2.</translation>
+    </message>
+    <message>
+        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <translation>Nejlepší tahy po blocích 100 rozdání: %1 v prvním, %2 v posledním, nejlépe %3 v bloku %4.</translation>
+    </message>
+    <message>
+        <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
+        <translation>Nejlepší tahy po hrách: %1 v první, %2 v poslední, nejlépe %3 ve hře %4.</translation>
+    </message>
+    <message>
+        <source>Cost %1 in the first, %2 in the last.</source>
+        <translation>Ztráta: nejprve %1, naposledy %2.</translation>
+    </message>
+    <message>
+        <source>You are getting better.</source>
+        <translation>Hrajete čím dál lépe.</translation>
+    </message>
+    <message>
+        <source>You are getting worse.</source>
+        <translation>Hrajete čím dál hůře.</translation>
+    </message>
+    <message>
+        <source>You are holding steady.</source>
+        <translation>Hrajete stále stejně.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +742,14 @@
         <source>Statistics</source>
         <translation>Statistiky</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Trénink</translation>
+    </message>
+    <message>
+        <source>Point out mistakes</source>
+        <translation>Upozorňovat na chyby</translation>
+    </message>
 </context>
 <context>
     <name>TNameBox</name>
@@ -654,6 +780,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Practice</source>
+        <translation>Trénink</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stačí</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <translation>Ještě kartu</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1015,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your progress</source>
+        <translation>Váš pokrok</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Trénink</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -989,6 +1142,35 @@
     <message>
         <source>Enter your name and your bet.</source>
         <translation>Zadejte jméno a sázku.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message>
+        <source>Your progress</source>
+        <extracomment>The name of the chart of the player&apos;s progress, for a screen reader.</extracomment>
+        <translation>Váš pokrok</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n blok po 100 rozdáních</numerusform>
+            <numerusform>%n bloky po 100 rozdáních</numerusform>
+            <numerusform>%n bloků po 100 rozdáních</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n hra</numerusform>
+            <numerusform>%n hry</numerusform>
+            <numerusform>%n her</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>solid: best moves; dashed: their cost</source>
+        <extracomment>Below the progress chart: which line is which.</extracomment>
+        <translation>plná: nejlepší tahy; čárkovaná: jejich cena</translation>
     </message>
 </context>
 <context>

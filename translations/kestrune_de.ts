@@ -298,6 +298,25 @@
     </message>
 </context>
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Genug bei %n Punkt: Gewinn %1; noch eine Karte hätte %2 gebracht. Kosten: %3.</numerusform>
+            <numerusform>Genug bei %n Punkten: Gewinn %1; noch eine Karte hätte %2 gebracht. Kosten: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Noch eine Karte bei %n Punkt: Gewinn %1; aufhören hätte %2 gebracht. Kosten: %3.</numerusform>
+            <numerusform>Noch eine Karte bei %n Punkten: Gewinn %1; aufhören hätte %2 gebracht. Kosten: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -366,6 +385,100 @@
             <numerusform>Wer bei %n Punkt „genug“ sagt, gewinnt %1 der Runden</numerusform>
             <numerusform>Wer bei %n Punkten „genug“ sagt, gewinnt %1 der Runden</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Noch keine Fehler gespeichert: Runden mit 14 bis 17 Punkten, wo Aufhören sicher scheint.</translation>
+    </message>
+    <message>
+        <source>Hands on the totals you most often get wrong: %1.</source>
+        <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
+        <translation>Runden mit den Punktzahlen, bei denen du dich am häufigsten irrst: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>Karten: %1. %n Punkt: genug oder noch eine Karte?</numerusform>
+            <numerusform>Karten: %1. %n Punkte: genug oder noch eine Karte?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Bei %n Punkt gewinnt Aufhören %1, noch eine Karte %2.</numerusform>
+            <numerusform>Bei %n Punkten gewinnt Aufhören %1, noch eine Karte %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Falsch.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
+        <translation>Richtige Antworten: %1 von %2. In Folge: %3 von %4.</translation>
+    </message>
+    <message>
+        <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
+        <translation>Zehn richtige in Folge: Training geschafft. Richtige Antworten: %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Practice ended. Right answers: %1 of %2.</source>
+        <translation>Training abgebrochen. Richtige Antworten: %1 von %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Antwort, %1 richtig (%2)</numerusform>
+            <numerusform>%n Antworten, %1 richtig (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
+        <translation>Noch kein Training: Spiel → Training gibt Runden mit den Punktzahlen, bei denen du dich am häufigsten irrst.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWords</name>
+    <message>
+        <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
+        <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
+        <translation>Bisher eine Partie: %1 deiner Entscheidungen waren der beste Zug, Kosten %2.</translation>
+    </message>
+    <message>
+        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <translation>Beste Züge in Blöcken zu 100 Runden: %1 im ersten, %2 im letzten, am besten %3 in Block %4.</translation>
+    </message>
+    <message>
+        <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
+        <translation>Beste Züge je Partie: %1 in der ersten, %2 in der letzten, am besten %3 in Partie %4.</translation>
+    </message>
+    <message>
+        <source>Cost %1 in the first, %2 in the last.</source>
+        <translation>Kosten: zuerst %1, zuletzt %2.</translation>
+    </message>
+    <message>
+        <source>You are getting better.</source>
+        <translation>Du wirst besser.</translation>
+    </message>
+    <message>
+        <source>You are getting worse.</source>
+        <translation>Du wirst schlechter.</translation>
+    </message>
+    <message>
+        <source>You are holding steady.</source>
+        <translation>Du hältst dein Niveau.</translation>
     </message>
 </context>
 <context>
@@ -615,6 +728,14 @@
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Point out mistakes</source>
+        <translation>Fehler aufzeigen</translation>
+    </message>
 </context>
 <context>
     <name>TNameBox</name>
@@ -645,6 +766,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Practice</source>
+        <translation>Training</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Genug</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <translation>Noch eine Karte</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -861,6 +1001,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your progress</source>
+        <translation>Dein Fortschritt</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Training</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -979,6 +1127,33 @@
     <message>
         <source>Enter your name and your bet.</source>
         <translation>Gib deinen Namen und deinen Einsatz ein.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message>
+        <source>Your progress</source>
+        <extracomment>The name of the chart of the player&apos;s progress, for a screen reader.</extracomment>
+        <translation>Dein Fortschritt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n Block zu 100 Runden</numerusform>
+            <numerusform>%n Blöcke zu 100 Runden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n Partie</numerusform>
+            <numerusform>%n Partien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>solid: best moves; dashed: their cost</source>
+        <extracomment>Below the progress chart: which line is which.</extracomment>
+        <translation>durchgezogen: beste Züge; gestrichelt: ihre Kosten</translation>
     </message>
 </context>
 <context>

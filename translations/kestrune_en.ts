@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Stopping on %n won %1; another card would have won %2. Cost %3.</numerusform>
+            <numerusform>Stopping on %n won %1; another card would have won %2. Cost %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Another card on %n won %1; stopping would have won %2. Cost %3.</numerusform>
+            <numerusform>Another card on %n won %1; stopping would have won %2. Cost %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message numerus="yes">
         <source>Started with %1, ended with %2 after %Ln hand(s).</source>
@@ -19,6 +38,33 @@
         <translation>
             <numerusform>Stopping at %n wins %1 of hands</numerusform>
             <numerusform>Stopping at %n wins %1 of hands</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>Cards: %1. %n point: stop, or another card?</numerusform>
+            <numerusform>Cards: %1. %n points: stop, or another card?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>On %n point stopping wins %1, another card %2.</numerusform>
+            <numerusform>On %n points stopping wins %1, another card %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n answer, %1 right (%2)</numerusform>
+            <numerusform>%n answers, %1 right (%2)</numerusform>
         </translation>
     </message>
 </context>
@@ -86,6 +132,23 @@
         <translation>
             <numerusform>Points: %n.</numerusform>
             <numerusform>Points: %n.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n block of 100 hands</numerusform>
+            <numerusform>%n blocks of 100 hands</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n game</numerusform>
+            <numerusform>%n games</numerusform>
         </translation>
     </message>
 </context>

@@ -298,6 +298,27 @@
     </message>
 </context>
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Pas przy %n punkcie: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
+            <numerusform>Pas przy %n punktach: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
+            <numerusform>Pas przy %n punktach: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Karta przy %n punkcie: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
+            <numerusform>Karta przy %n punktach: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
+            <numerusform>Karta przy %n punktach: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -368,6 +389,103 @@
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Brak zapisanych błędów: rozdania przy 14–17 punktach, gdzie pas wydaje się bezpieczny.</translation>
+    </message>
+    <message>
+        <source>Hands on the totals you most often get wrong: %1.</source>
+        <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
+        <translation>Rozdania przy sumach, przy których najczęściej się mylisz: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>Karty: %1. %n punkt: pas czy kolejna karta?</numerusform>
+            <numerusform>Karty: %1. %n punkty: pas czy kolejna karta?</numerusform>
+            <numerusform>Karty: %1. %n punktów: pas czy kolejna karta?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Przy %n punkcie pas wygrywa %1, kolejna karta %2.</numerusform>
+            <numerusform>Przy %n punktach pas wygrywa %1, kolejna karta %2.</numerusform>
+            <numerusform>Przy %n punktach pas wygrywa %1, kolejna karta %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Dobrze.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Źle.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
+        <translation>Dobre odpowiedzi: %1 z %2. Pod rząd: %3 z %4.</translation>
+    </message>
+    <message>
+        <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
+        <translation>Dziesięć dobrych z rzędu: trening zaliczony. Dobre odpowiedzi: %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Practice ended. Right answers: %1 of %2.</source>
+        <translation>Trening przerwany. Dobre odpowiedzi: %1 z %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n odpowiedź, dobrych %1 (%2)</numerusform>
+            <numerusform>%n odpowiedzi, dobrych %1 (%2)</numerusform>
+            <numerusform>%n odpowiedzi, dobrych %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
+        <translation>Nie było jeszcze treningu: Gra → Trening rozdaje karty przy sumach, przy których najczęściej się mylisz.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWords</name>
+    <message>
+        <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
+        <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
+        <translation>Na razie jedna gra: %1 twoich decyzji to najlepszy ruch, koszt %2.</translation>
+    </message>
+    <message>
+        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <translation>Najlepsze ruchy w blokach po 100 rozdań: %1 w pierwszym, %2 w ostatnim, najlepiej %3 w bloku %4.</translation>
+    </message>
+    <message>
+        <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
+        <translation>Najlepsze ruchy w kolejnych grach: %1 w pierwszej, %2 w ostatniej, najlepiej %3 w grze %4.</translation>
+    </message>
+    <message>
+        <source>Cost %1 in the first, %2 in the last.</source>
+        <translation>Koszt: na początku %1, na końcu %2.</translation>
+    </message>
+    <message>
+        <source>You are getting better.</source>
+        <translation>Grasz coraz lepiej.</translation>
+    </message>
+    <message>
+        <source>You are getting worse.</source>
+        <translation>Grasz coraz gorzej.</translation>
+    </message>
+    <message>
+        <source>You are holding steady.</source>
+        <translation>Grasz na stałym poziomie.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +742,14 @@
         <source>Statistics</source>
         <translation>Statystyki</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Point out mistakes</source>
+        <translation>Wskazuj błędy</translation>
+    </message>
 </context>
 <context>
     <name>TNameBox</name>
@@ -654,6 +780,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Practice</source>
+        <translation>Trening</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <translation>Dobierz kartę</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1015,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your progress</source>
+        <translation>Twoje postępy</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Trening</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -989,6 +1142,35 @@
     <message>
         <source>Enter your name and your bet.</source>
         <translation>Wpisz imię i stawkę.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message>
+        <source>Your progress</source>
+        <extracomment>The name of the chart of the player&apos;s progress, for a screen reader.</extracomment>
+        <translation>Twoje postępy</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n blok po 100 rozdań</numerusform>
+            <numerusform>%n bloki po 100 rozdań</numerusform>
+            <numerusform>%n bloków po 100 rozdań</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n gra</numerusform>
+            <numerusform>%n gry</numerusform>
+            <numerusform>%n gier</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>solid: best moves; dashed: their cost</source>
+        <extracomment>Below the progress chart: which line is which.</extracomment>
+        <translation>ciągła: najlepsze ruchy; przerywana: ich koszt</translation>
     </message>
 </context>
 <context>

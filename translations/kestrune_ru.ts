@@ -298,6 +298,27 @@
     </message>
 </context>
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -368,6 +389,103 @@
             <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
             <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Ошибок пока не записано: раздачи с 14–17 очками, где остановиться кажется безопасно.</translation>
+    </message>
+    <message>
+        <source>Hands on the totals you most often get wrong: %1.</source>
+        <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
+        <translation>Раздачи с суммами, на которых вы чаще всего ошибаетесь: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>На руках: %1. %n очко: стоп или ещё карту?</numerusform>
+            <numerusform>На руках: %1. %n очка: стоп или ещё карту?</numerusform>
+            <numerusform>На руках: %1. %n очков: стоп или ещё карту?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>При %n очке стоп выигрывает %1, ещё карта — %2.</numerusform>
+            <numerusform>При %n очках стоп выигрывает %1, ещё карта — %2.</numerusform>
+            <numerusform>При %n очках стоп выигрывает %1, ещё карта — %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Верно.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Неверно.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
+        <translation>Верных ответов: %1 из %2. Подряд: %3 из %4.</translation>
+    </message>
+    <message>
+        <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
+        <translation>Десять верных подряд: тренировка окончена. Верных ответов: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Practice ended. Right answers: %1 of %2.</source>
+        <translation>Тренировка прервана. Верных ответов: %1 из %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n ответ, верных %1 (%2)</numerusform>
+            <numerusform>%n ответа, верных %1 (%2)</numerusform>
+            <numerusform>%n ответов, верных %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
+        <translation>Тренировок ещё не было: «Игра» → «Тренировка» сдаёт раздачи с суммами, на которых вы чаще всего ошибаетесь.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWords</name>
+    <message>
+        <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
+        <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
+        <translation>Пока одна игра: лучшим ходом было %1 ваших решений, потери %2.</translation>
+    </message>
+    <message>
+        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <translation>Лучшие ходы по блокам из 100 раздач: %1 в первом, %2 в последнем, лучший результат %3 в блоке %4.</translation>
+    </message>
+    <message>
+        <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
+        <translation>Лучшие ходы по играм: %1 в первой, %2 в последней, лучший результат %3 в игре %4.</translation>
+    </message>
+    <message>
+        <source>Cost %1 in the first, %2 in the last.</source>
+        <translation>Потери: сначала %1, в конце %2.</translation>
+    </message>
+    <message>
+        <source>You are getting better.</source>
+        <translation>Вы играете всё лучше.</translation>
+    </message>
+    <message>
+        <source>You are getting worse.</source>
+        <translation>Вы играете всё хуже.</translation>
+    </message>
+    <message>
+        <source>You are holding steady.</source>
+        <translation>Ваша игра держится на одном уровне.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +742,14 @@
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Point out mistakes</source>
+        <translation>Указывать ошибки</translation>
+    </message>
 </context>
 <context>
     <name>TNameBox</name>
@@ -654,6 +780,25 @@
     <message>
         <source>Your name</source>
         <translation>Ваше имя</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Practice</source>
+        <translation>Тренировка</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <translation>Ещё карту</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1015,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your progress</source>
+        <translation>Ваш прогресс</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Тренировка</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -989,6 +1142,35 @@
     <message>
         <source>Enter your name and your bet.</source>
         <translation>Введите имя и ставку.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message>
+        <source>Your progress</source>
+        <extracomment>The name of the chart of the player&apos;s progress, for a screen reader.</extracomment>
+        <translation>Ваш прогресс</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n блок по 100 раздач</numerusform>
+            <numerusform>%n блока по 100 раздач</numerusform>
+            <numerusform>%n блоков по 100 раздач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n игра</numerusform>
+            <numerusform>%n игры</numerusform>
+            <numerusform>%n игр</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>solid: best moves; dashed: their cost</source>
+        <extracomment>Below the progress chart: which line is which.</extracomment>
+        <translation>сплошная: лучшие ходы; пунктир: их цена</translation>
     </message>
 </context>
 <context>

@@ -298,6 +298,27 @@
     </message>
 </context>
 <context>
+    <name>MistakeText</name>
+    <message numerus="yes">
+        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <translation>
+            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message>
         <source>Started with %1; no hand played yet.</source>
@@ -368,6 +389,103 @@
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>PracticeTexts</name>
+    <message>
+        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Помилок поки не записано: роздачі з 14–17 очками, де зупинитися здається безпечно.</translation>
+    </message>
+    <message>
+        <source>Hands on the totals you most often get wrong: %1.</source>
+        <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
+        <translation>Роздачі із сумами, на яких ви найчастіше помиляєтеся: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cards: %1. %n points: stop, or another card?</source>
+        <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
+        <translation>
+            <numerusform>Карти: %1. %n очко: стоп чи ще карту?</numerusform>
+            <numerusform>Карти: %1. %n очки: стоп чи ще карту?</numerusform>
+            <numerusform>Карти: %1. %n очок: стоп чи ще карту?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping wins %1, another card %2.</source>
+        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>При %n очку зупинка виграє %1, ще карта — %2.</numerusform>
+            <numerusform>При %n очках зупинка виграє %1, ще карта — %2.</numerusform>
+            <numerusform>При %n очках зупинка виграє %1, ще карта — %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Правильно.</translation>
+    </message>
+    <message>
+        <source>Wrong.</source>
+        <translation>Неправильно.</translation>
+    </message>
+    <message>
+        <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
+        <translation>Правильних відповідей: %1 з %2. Поспіль: %3 з %4.</translation>
+    </message>
+    <message>
+        <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
+        <translation>Десять правильних поспіль: тренування завершено. Правильних відповідей: %1 з %2.</translation>
+    </message>
+    <message>
+        <source>Practice ended. Right answers: %1 of %2.</source>
+        <translation>Тренування перервано. Правильних відповідей: %1 з %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answers, %1 right (%2)</source>
+        <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
+        <translation>
+            <numerusform>%n відповідь, правильних %1 (%2)</numerusform>
+            <numerusform>%n відповіді, правильних %1 (%2)</numerusform>
+            <numerusform>%n відповідей, правильних %1 (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
+        <translation>Тренувань ще не було: «Гра» → «Тренування» роздає карти із сумами, на яких ви найчастіше помиляєтеся.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWords</name>
+    <message>
+        <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
+        <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
+        <translation>Поки одна гра: найкращим ходом було %1 ваших рішень, втрати %2.</translation>
+    </message>
+    <message>
+        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <translation>Найкращі ходи за блоками по 100 роздач: %1 у першому, %2 в останньому, найкраще %3 у блоці %4.</translation>
+    </message>
+    <message>
+        <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
+        <translation>Найкращі ходи за іграми: %1 у першій, %2 в останній, найкраще %3 у грі %4.</translation>
+    </message>
+    <message>
+        <source>Cost %1 in the first, %2 in the last.</source>
+        <translation>Втрати: спочатку %1, наприкінці %2.</translation>
+    </message>
+    <message>
+        <source>You are getting better.</source>
+        <translation>Ви граєте дедалі краще.</translation>
+    </message>
+    <message>
+        <source>You are getting worse.</source>
+        <translation>Ви граєте дедалі гірше.</translation>
+    </message>
+    <message>
+        <source>You are holding steady.</source>
+        <translation>Ваша гра тримається на одному рівні.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +742,14 @@
         <source>Statistics</source>
         <translation>Статистика</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Point out mistakes</source>
+        <translation>Вказувати помилки</translation>
+    </message>
 </context>
 <context>
     <name>TNameBox</name>
@@ -654,6 +780,25 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeBox</name>
+    <message>
+        <source>Practice</source>
+        <translation>Тренування</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <translation>Ще карту</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -870,6 +1015,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your progress</source>
+        <translation>Ваш поступ</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Тренування</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -989,6 +1142,35 @@
     <message>
         <source>Enter your name and your bet.</source>
         <translation>Введіть ім’я та ставку.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TProgressChart</name>
+    <message>
+        <source>Your progress</source>
+        <extracomment>The name of the chart of the player&apos;s progress, for a screen reader.</extracomment>
+        <translation>Ваш поступ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n blocks of 100 hands</source>
+        <translation>
+            <numerusform>%n блок по 100 роздач</numerusform>
+            <numerusform>%n блоки по 100 роздач</numerusform>
+            <numerusform>%n блоків по 100 роздач</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n games</source>
+        <translation>
+            <numerusform>%n гра</numerusform>
+            <numerusform>%n гри</numerusform>
+            <numerusform>%n ігор</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>solid: best moves; dashed: their cost</source>
+        <extracomment>Below the progress chart: which line is which.</extracomment>
+        <translation>суцільна: найкращі ходи; пунктир: їхня ціна</translation>
     </message>
 </context>
 <context>

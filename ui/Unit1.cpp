@@ -32,7 +32,9 @@
 #include "ui/icons/icons.h"
 #include "ui/label_fit.h"
 #include "ui/number_texts.h"
+#include "ui/mistake_text.h"
 #include "ui/odds_text.h"
+#include "ui/practice/practice_box.h"
 #include "ui/statistics/statistics_box.h"
 #include "ui_Unit1.h"
 
@@ -81,7 +83,8 @@ Dialogs::Dialogs(TForm1& owner)
           return new TRubBox(
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
       }),
-      StatisticsBox([&owner] { return new TStatisticsBox(owner.History(), &owner); }) {}
+      StatisticsBox([&owner] { return new TStatisticsBox(owner.History(), &owner); }),
+      PracticeBox([&owner] { return new TPracticeBox(owner.History(), owner.ImageList1(), &owner); }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),
@@ -117,7 +120,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     AssignAccessKeys(ui_->MainMenu1->actions());
     history_.SetNotify(
         [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
-    game_.SetObserver(&recorder_);
+    game_.SetObserver(&mistakeWatch_);
     // A settled hand is written once it is on the screen.
     recorder_.SetScheduler([this](std::function<void()> write) { RunAfterPaint(this, std::move(write)); });
 
@@ -127,6 +130,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->Irestartgame, &QAction::triggered, this, &TForm1::IrestartgameClick);
     connect(ui_->Irecord, &QAction::triggered, this, &TForm1::IrecordClick);
     connect(ui_->Istatistics, &QAction::triggered, this, &TForm1::IstatisticsClick);
+    connect(ui_->Ipractice, &QAction::triggered, this, &TForm1::IpracticeClick);
     connect(ui_->Iexit, &QAction::triggered, this, &TForm1::IexitClick);
     connect(ui_->Iprice, &QAction::triggered, this, &TForm1::IpriceClick);
     connect(ui_->IStop, &QAction::triggered, this, &TForm1::IStopClick);
@@ -134,6 +138,7 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     connect(ui_->fnt, &QAction::triggered, this, &TForm1::fntClick);
     connect(ui_->fon, &QAction::triggered, this, &TForm1::fonClick);
     connect(ui_->Iodds, &QAction::triggered, this, &TForm1::IoddsClick);
+    connect(ui_->Imistakes, &QAction::triggered, this, &TForm1::ImistakesClick);
     connect(ui_->N1, &QAction::triggered, this, &TForm1::N1Click);
     connect(ui_->Iabout, &QAction::triggered, this, &TForm1::IaboutClick);
     connect(ui_->IaboutQt, &QAction::triggered, this, &TForm1::IaboutQtClick);
@@ -210,6 +215,7 @@ void TForm1::ShowItems() {
     if (!name.empty()) ui_->Label5->setText(QString::fromStdString(name) + QLatin1Char(':'));
     if (isVisible()) FitLabels();
     ShowOddsLine();
+    ShowMistakeLine();
 }
 
 SpokenTable TForm1::Spoken() const {
@@ -221,6 +227,14 @@ SpokenTable TForm1::Spoken() const {
 void TForm1::ShowOddsLine() {
     const QString line = oddsShown_ ? OddsText::Line(game_.State(), game_.Items()) : QString();
     ui_->centralwidget->SetOddsLine(line, TextColor());
+    news_->Queue();
+}
+
+void TForm1::ShowMistakeLine() {
+    const std::optional<HandMistake>& mistake = mistakeWatch_.LastSettled();
+    const bool shown = mistakesShown_ && game_.State().handOver && mistake;
+    ui_->centralwidget->SetMistakeLine(shown ? MistakeText::Line(*mistake) : QString(),
+                                       TextColor());
     news_->Queue();
 }
 
@@ -288,6 +302,11 @@ void TForm1::ApplyOddsShown(bool shown) {
     ui_->Iodds->setChecked(shown);
 }
 
+void TForm1::ApplyMistakesShown(bool shown) {
+    mistakesShown_ = shown;
+    ui_->Imistakes->setChecked(shown);
+}
+
 void TForm1::ApplyBack(std::int32_t backIndex) { game_.SetBackIndex(backIndex); }
 
 void TForm1::ApplyBackground(std::uint32_t color) {
@@ -316,6 +335,7 @@ void TForm1::SetTextColor(const QColor& color) {
         label->setPalette(palette);
     }
     ShowOddsLine();
+    ShowMistakeLine();
 }
 
 void TForm1::Button1Click() {
@@ -347,6 +367,10 @@ void TForm1::IstatisticsClick() {
     recorder_.WriteWaitingHands();
     dialogs_.StatisticsBox->SetChartColors(TableColor(), TextColor());
     dialogs_.StatisticsBox->exec();
+}
+
+void TForm1::IpracticeClick() {
+    dialogs_.PracticeBox->exec();
 }
 
 void TForm1::IexitClick() { close(); }
@@ -397,12 +421,22 @@ void TForm1::fonClick() {
     });
 }
 
+void TForm1::StoreSwitch(const char* name, bool on) {
+    RunCommand(this, [name, on] {
+        WriteSetting(QString::fromLatin1(name), QLatin1String(on ? "1" : "0"));
+    });
+}
+
 void TForm1::IoddsClick(bool checked) {
     oddsShown_ = checked;
     ShowOddsLine();
-    RunCommand(this, [checked] {
-        WriteSetting(QString::fromLatin1(kOddsValue), QLatin1String(checked ? "1" : "0"));
-    });
+    StoreSwitch(kOddsValue, checked);
+}
+
+void TForm1::ImistakesClick(bool checked) {
+    mistakesShown_ = checked;
+    ShowMistakeLine();
+    StoreSwitch(kMistakesValue, checked);
 }
 
 void TForm1::N1Click() { dialogs_.RulesBox->exec(); }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/hand_flow.h"
+#include "game/mistake_watch.h"
 #include "history/game_recorder.h"
 #include "history/lazy_hand_history.h"
 #include "store/settings_loader.h"
@@ -29,6 +30,7 @@ class TNewBox;
 class TRecordsBox;
 class TRubBox;
 class TStatisticsBox;
+class TPracticeBox;
 class TCardTable;
 class NewsChannel;
 struct SpokenTable;
@@ -49,6 +51,7 @@ struct Dialogs {
     OnFirstUse<TRecordsBox> RecordsBox;
     OnFirstUse<TRubBox> RubBox;
     OnFirstUse<TStatisticsBox> StatisticsBox;
+    OnFirstUse<TPracticeBox> PracticeBox;
 };
 
 // The main window: the green table with the cards, the money, bet and points,
@@ -68,7 +71,7 @@ public:
 
     Game& CurrentGame() { return game_; }
     // The player's history of games and hands, with every hand settled so
-    // far written in it.
+    // far written in it, for the Statistics and Practice windows.
     history::HandHistory& History() {
         recorder_.WriteWaitingHands();
         return history_;
@@ -89,6 +92,7 @@ public:
     void IrestartgameClick();
     void IrecordClick();
     void IstatisticsClick();
+    void IpracticeClick();
     void IexitClick();
     void IpriceClick();
     void IStopClick();
@@ -96,6 +100,7 @@ public:
     void fntClick();
     void fonClick();
     void IoddsClick(bool checked);
+    void ImistakesClick(bool checked);
     void N1Click();
     void IaboutClick();
     void IaboutQtClick();
@@ -119,6 +124,7 @@ private:
     void ApplyBackground(std::uint32_t color) override;
     void ApplyTextColor(std::uint32_t color) override;
     void ApplyOddsShown(bool shown) override;
+    void ApplyMistakesShown(bool shown) override;
 
     void ShowItems();
     static QString ResultText(HandResult result);
@@ -126,6 +132,9 @@ private:
     // The advisor's line for the hand as it stands, or none when it is off;
     // then a screen reader hears what changed on the table.
     void ShowOddsLine();
+    // The line on the settled hand's costliest wrong move, or none when it is
+    // off, the hand is not settled or every move was the best.
+    void ShowMistakeLine();
     // What a screen reader hears of the window as it stands.
     SpokenTable Spoken() const;
     // Sizes the money, bet and name labels to their texts, and widens
@@ -143,6 +152,8 @@ private:
     // sets; returns false when the player cancels.
     bool PickColor(QColor& picked, const QString& what);
     void AskNameAndBet();
+    // Stores a command of the Settings menu that is on or off.
+    void StoreSwitch(const char* name, bool on);
 
     std::unique_ptr<Ui::TForm1> ui_;
     std::unique_ptr<RandomSource> ownRandom_;
@@ -150,6 +161,7 @@ private:
     // the window is shown.
     history::LazyHandHistory history_;
     history::GameRecorder recorder_{history_};
+    MistakeWatch mistakeWatch_{recorder_};
     Game game_;
     CardImages images_;
     Dialogs dialogs_;
@@ -157,6 +169,7 @@ private:
     NewsChannel* news_ = nullptr;  // owned by this window
     QColor lastPickedColor_ = Qt::black;
     bool oddsShown_ = false;  // the advisor's line, from the Show odds command
+    bool mistakesShown_ = false;  // from the Point out mistakes command
     bool terminateRequested_ = false;
 };
 

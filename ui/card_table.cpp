@@ -23,6 +23,9 @@ constexpr QPoint kDeckPlaces[] = {{600, 150}, {603, 147}, {606, 144}};
 
 // The free band between the second row of slots and the buttons.
 constexpr QRect kOddsBand(20, 368, 728, 28);
+// The free band between the labels and the first row of slots.
+constexpr QRect kMistakeBand(20, 104, 728, 28);
+constexpr int kLinePixels = 24;  // the labels' size
 
 QAccessibleInterface* CreateTableAccessible(const QString& /*className*/, QObject* object) {
     if (auto* table = qobject_cast<TCardTable*>(object))
@@ -51,7 +54,7 @@ void TCardTable::ShowGame(const GameState& state, const DisplayItems& items,
 
 TableWords TCardTable::Words() const {
     if (state_ == nullptr || items_ == nullptr) return {};  // nothing drawn yet
-    return TableWords::Of(*state_, *items_, oddsLine_);
+    return TableWords::Of(*state_, *items_, oddsLine_, mistakeLine_);
 }
 
 void TCardTable::SetOddsLine(const QString& line, const QColor& color) {
@@ -59,6 +62,13 @@ void TCardTable::SetOddsLine(const QString& line, const QColor& color) {
     oddsLine_ = line;
     oddsColor_ = color;
     update(kOddsBand);
+}
+
+void TCardTable::SetMistakeLine(const QString& line, const QColor& color) {
+    if (line == mistakeLine_ && color == mistakeColor_) return;
+    mistakeLine_ = line;
+    mistakeColor_ = color;
+    update(kMistakeBand);
 }
 
 void TCardTable::paintEvent(QPaintEvent* /*event*/) {
@@ -70,7 +80,8 @@ void TCardTable::Paint(QPainter& painter) const {
     if (state_ == nullptr || images_ == nullptr) return;
     DrawTable(painter);
     DrawDeck(painter);
-    if (!oddsLine_.isEmpty()) DrawOddsLine(painter);
+    if (!oddsLine_.isEmpty()) DrawLine(painter, kOddsBand, oddsLine_, oddsColor_);
+    if (!mistakeLine_.isEmpty()) DrawLine(painter, kMistakeBand, mistakeLine_, mistakeColor_);
 }
 
 void TCardTable::DrawTable(QPainter& painter) const {
@@ -84,13 +95,17 @@ void TCardTable::DrawDeck(QPainter& painter) const {
     for (QPoint place : kDeckPlaces) images_->DrawPicture(painter, state_->backIndex, place);
 }
 
-void TCardTable::DrawOddsLine(QPainter& painter) const {
-    // In the labels' face and size, made only once there is a line to draw.
+void TCardTable::DrawLine(QPainter& painter, const QRect& band, const QString& line,
+                          const QColor& color) {
+    // In the labels' face and size, made only once there is a line to draw; a
+    // line too long for the band in some language is drawn smaller to fit.
     QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(24);
+    font.setPixelSize(kLinePixels);
+    const int width = QFontMetrics(font).horizontalAdvance(line);
+    if (width > band.width()) font.setPixelSize(kLinePixels * band.width() / width);
     painter.setFont(font);
-    painter.setPen(oddsColor_);
-    painter.drawText(kOddsBand, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, oddsLine_);
+    painter.setPen(color);
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
 }
 
 }  // namespace kestrune

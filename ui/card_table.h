@@ -15,7 +15,8 @@ struct TableWords;
 class CardImages;
 
 // The green table: the cards of the hand in their eleven slots, the pack of
-// three backs, and the odds advisor's line when it has one. The main window's
+// three backs, the odds advisor's line when it has one, and after a hand the
+// line that points out its costliest wrong move. The main window's
 // labels, frames and buttons sit on it as child widgets. A screen reader gets
 // the same in words (TableAccessible).
 class TCardTable : public QWidget {
@@ -33,6 +34,10 @@ public:
     // row of slots; an empty line draws nothing.
     void SetOddsLine(const QString& line, const QColor& color);
     QString OddsLine() const { return oddsLine_; }
+    // The line on a hand's wrong move, drawn in `color` on the free band
+    // between the labels and the first row of slots; empty draws nothing.
+    void SetMistakeLine(const QString& line, const QColor& color);
+    QString MistakeLine() const { return mistakeLine_; }
 
     // Everything the table draws itself, over its background.
     void Paint(QPainter& painter) const;
@@ -43,13 +48,16 @@ protected:
 private:
     void DrawTable(QPainter& painter) const;
     void DrawDeck(QPainter& painter) const;
-    void DrawOddsLine(QPainter& painter) const;
+    static void DrawLine(QPainter& painter, const QRect& band, const QString& line,
+                         const QColor& color);
 
     const GameState* state_ = nullptr;
     const DisplayItems* items_ = nullptr;
     const CardImages* images_ = nullptr;
     QString oddsLine_;
     QColor oddsColor_;
+    QString mistakeLine_;
+    QColor mistakeColor_;
 };
 
 }  // namespace kestrune

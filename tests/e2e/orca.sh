@@ -120,13 +120,13 @@ menu_opens_within_10s() {
         sleep 0.05
     done
 }
-open_game_menu() {
+open_menu() {
     local attempt
     for attempt in 1 2 3; do
-        alt_chord_in_main_window "$game_key"
+        alt_chord_in_main_window "$1"
         menu_opens_within_10s && break
     done
-    await "the menu opening on Alt+$game_key" 1 find_window is_menu
+    await "the menu opening on Alt+$1" 1 find_window is_menu
     await "the open menu taking the keyboard" 10 program_focus_in "$found_window"
 }
 is_statistics_box() { [[ $win_width == 760 && $win_popup == no ]]; }
@@ -137,7 +137,7 @@ hear_statistics() {
     # ahead of the Alt press.
     check_step_said_each_fact_once
     spoken_from=$(log_end)
-    open_game_menu
+    open_menu "$game_key"
     xdotool key "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
@@ -160,6 +160,7 @@ en)
     stop="Stop" bet_box="Bet" player="Player" high_scores="High scores."
     not_enough="is not enough for the table."
     statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
+    mistake_pattern='Stopping on 7 won [0-9.]+%; another card would have won [0-9.]+%\. Cost [0-9.]+\$\.'
     ;;
 ru)
     asks="Введите имя и ставку."
@@ -175,6 +176,7 @@ ru)
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
     statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
+    mistake_pattern="Остановка на 7: выигрыш [0-9,]+$space%; ещё карта дала бы [0-9,]+$space%\\. Цена ошибки: [0-9,]+$dollars\\."
     ;;
 pl)
     asks="Wpisz imię i stawkę."
@@ -190,6 +192,7 @@ pl)
     nine_hearts="dziewiątka kier"
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
     statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
+    mistake_pattern="Pas przy 7 punktach: wygrana [0-9,]+%; kolejna karta dałaby [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
     ;;
 esac
 # Where the money landed: too little for the table, said before the places.
@@ -336,6 +339,32 @@ play_known_hand yes
 press alt+F4
 check_hand_words
 await_exit 30 0
+
+step "a third run: Settings, Point out mistakes; a Stop on 7 is a mistake, told once with the settled hand in at most 20 words"
+sed -i -e '/^21\\odds=/d' "$settings_file"
+answer_name_dialog_by_ear
+press Return
+await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+check_step_said_each_fact_once
+spoken_from=$(log_end)
+open_menu "$settings_key"
+xdotool key "$mistakes_key"
+await "the Settings menu closing" 30 no_window is_menu
+grep -qxF '21\mistakes=1' "$settings_file" || fail "the command was not stored: $(cat "$settings_file")"
+press Tab
+await_spoken_match "^$stop "
+press space
+mistake_from=$spoken_from
+# The computer is dealt the ace of spades and the nine of hearts: 20.
+await_spoken_match "$computers_hand $cards $ace_spades, $nine_hearts. $lose 7 $against 20. $score 0$dollars. $mistake_pattern\$"
+screenshot mistake-line
+press alt+F4
+await_exit 30 0
+mistake_lines=$(spoken_between "$mistake_from" "$(log_end)" | grep -oE "$mistake_pattern" || true)
+[[ $(grep -c . <<<"$mistake_lines") == 1 ]] || fail "the mistake line was said $(grep -c . <<<"$mistake_lines") times"
+mistake_words=$(wc -w <<<"$mistake_lines")
+echo "  the mistake line by ear, $mistake_words words: $mistake_lines"
+((mistake_words <= 20)) || fail "a mistake line of $mistake_words words"
 echo "  what Orca said:"
 print_spoken
 finish_session

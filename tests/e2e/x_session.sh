@@ -193,19 +193,20 @@ use_language() {
         language_environment=(LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=)
         high_scores_caption="High scores"
         game_key=g restart_key=r high_scores_key=h exit_key=e finish_game_key=f
-        statistics_key=s
+        statistics_key=s settings_key=s mistakes_key=p
         ;;
     ru)
         language_environment=(LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru)
         high_scores_caption="Рекорды"
         game_key=Cyrillic_i restart_key=Cyrillic_a high_scores_key=Cyrillic_er exit_key=Cyrillic_ve
-        finish_game_key=Cyrillic_ze statistics_key=Cyrillic_es
+        finish_game_key=Cyrillic_ze statistics_key=Cyrillic_es settings_key=Cyrillic_en
+        mistakes_key=Cyrillic_u
         ;;
     pl)
         language_environment=(LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 LANGUAGE=pl)
         high_scores_caption="Najlepsze wyniki"
         game_key=g restart_key=z high_scores_key=a exit_key=w finish_game_key=z
-        statistics_key=s
+        statistics_key=s settings_key=u mistakes_key=w
         ;;
     *)
         fail "no language $1"

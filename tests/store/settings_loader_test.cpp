@@ -26,10 +26,12 @@ struct RecordingTarget final : SettingsTarget {
     std::optional<std::uint32_t> background;
     std::optional<std::uint32_t> textColor;
     std::optional<bool> oddsShown;
+    std::optional<bool> mistakesShown;
     void ApplyBack(std::int32_t value) override { back = value; }
     void ApplyBackground(std::uint32_t color) override { background = color; }
     void ApplyTextColor(std::uint32_t color) override { textColor = color; }
     void ApplyOddsShown(bool shown) override { oddsShown = shown; }
+    void ApplyMistakesShown(bool shown) override { mistakesShown = shown; }
 };
 
 class LoadSettingsTest : public StoreTest {
@@ -65,25 +67,32 @@ TEST_F(LoadSettingsTest, FirstRunWritesTheDefaults) {
     EXPECT_EQ(target.background, 0x008000u);
     EXPECT_EQ(target.textColor, 0xFFFFFFu);
     EXPECT_EQ(target.oddsShown, false);
+    EXPECT_EQ(target.mistakesShown, false);
     EXPECT_FALSE(QString::fromUtf8(ReadIniFile()).contains("odds")) << "not among the defaults";
+    EXPECT_FALSE(QString::fromUtf8(ReadIniFile()).contains("mistakes")) << "not among the defaults";
     ExpectDefaultsStored();
 }
 
-// The advisor is on only for "1"; any other text, or a value that is not text at all, is off
-// and never stops loading.
-TEST_F(LoadSettingsTest, OddsSwitchNeverFails) {
+// The advisor and the mistake line are each on only for "1"; any other text, or a value that
+// is not text at all, is off and never stops loading. Each switch leaves the other off.
+TEST_F(LoadSettingsTest, SwitchesNeverFail) {
     const std::pair<const char*, bool> cases[] = {
-        {"odds=1", true},    {"odds=0", false},      {"odds=", false},
-        {"odds=yes", false}, {"odds=\" 1\"", false}, {"odds=\"1 \"", false},
-        {"odds=01", false},  {"odds=1, 2", false},   {"odds=@ByteArray(1)", false},
+        {"=1", true},    {"=0", false},      {"=", false},
+        {"=yes", false}, {"=\" 1\"", false}, {"=\"1 \"", false},
+        {"=01", false},  {"=1, 2", false},   {"=@ByteArray(1)", false},
     };
-    for (const auto& [line, shown] : cases) {
-        WriteIniFile("[Software]\n21\\back=60\n21\\background=clNavy\n21\\text=clWhite\n21\\" +
-                     QByteArray(line) + "\n");
-        target = {};
-        EXPECT_EQ(Load(), "") << line;
-        EXPECT_EQ(target.oddsShown, shown) << line;
-        EXPECT_EQ(target.back, 60) << line;
+    for (const char* name : {"odds", "mistakes"}) {
+        for (const auto& [value, shown] : cases) {
+            const QByteArray line = QByteArray(name) + value;
+            WriteIniFile("[Software]\n21\\back=60\n21\\background=clNavy\n21\\text=clWhite\n21\\" +
+                         line + "\n");
+            target = {};
+            EXPECT_EQ(Load(), "") << line.constData();
+            const bool odds = QByteArray(name) == "odds";
+            EXPECT_EQ(target.oddsShown, odds && shown) << line.constData();
+            EXPECT_EQ(target.mistakesShown, !odds && shown) << line.constData();
+            EXPECT_EQ(target.back, 60) << line.constData();
+        }
     }
 }
 

@@ -18,6 +18,7 @@ struct NoTarget final : kestrune::SettingsTarget {
     void ApplyBackground(std::uint32_t) override {}
     void ApplyTextColor(std::uint32_t) override {}
     void ApplyOddsShown(bool) override {}
+    void ApplyMistakesShown(bool) override {}
 };
 
 }  // namespace

@@ -8,8 +8,8 @@ class QWidget;
 
 namespace kestrune {
 
-// Tells a screen reader a short text, such as the card just dealt; only the
-// news channel (NewsChannel) uses it.
+// Tells a screen reader a short text, such as the card just dealt: the main
+// window's news (NewsChannel) and the Practice window's verdicts.
 //
 // Qt 6.8 has an announcement event for this, which the window sends. Older Qt
 // has none, and there a name or description change says "this object changed"

@@ -62,6 +62,7 @@ QString SpokenTable::NewsSince(const SpokenTable& before) const {
     else if (money != before.money)
         news << money;
     if (table.odds != before.table.odds) news << table.odds;
+    if (table.mistake != before.table.mistake) news << table.mistake;
     news.removeAll(QString());
     return news.join(QLatin1Char(' '));
 }

@@ -25,7 +25,8 @@ public:
     // What changed since `before`, as a sighted player sees it happen, each
     // fact once: the cards just dealt or the new hand, its points or how it
     // went over 21, the result with both totals, the money and bet, the
-    // advisor's line. Empty when nothing worth saying changed.
+    // advisor's line, the line on a wrong move. Empty when nothing worth
+    // saying changed.
     QString NewsSince(const SpokenTable& before) const;
 
     TableWords table;

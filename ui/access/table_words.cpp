@@ -22,7 +22,7 @@ QString SpokenOddsLine(const QString& drawn) {
 }  // namespace
 
 TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
-                          const QString& oddsLine) {
+                          const QString& oddsLine, const QString& mistakeLine) {
     TableWords words;
     for (std::int32_t card : state.cardSlots) {
         if (card != EmptySlot) words.cards << PictureName(card);
@@ -48,6 +48,8 @@ TableWords TableWords::Of(const GameState& state, const DisplayItems& items,
         words.odds = SpokenOddsLine(oddsLine);
         sentences << words.odds;
     }
+    words.mistake = mistakeLine;
+    if (!mistakeLine.isEmpty()) sentences << mistakeLine;
     // The pack shows whatever picture the back index names, or nothing at all.
     const QString pack = PictureName(state.backIndex);
     if (!pack.isEmpty()) sentences << tr("Pack: %1.").arg(pack);

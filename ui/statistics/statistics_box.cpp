@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/practice/practice_texts.h"
 #include "ui/statistics/money_chart.h"
+#include "ui/statistics/progress_chart.h"
 #include "ui/statistics/statistics_texts.h"
 #include "ui/translations.h"
 #include "ui_statistics_box.h"
@@ -20,7 +22,7 @@ using history::Lifetime;
 using Texts = StatisticsTexts;
 
 TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
-    : TDialog(QPoint(153, 170), QSize(760, 452), parent),
+    : TDialog(QPoint(153, 170), QSize(760, 612), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
       history_(history),
       gameList_(new GameListModel(this)) {
@@ -47,6 +49,7 @@ TStatisticsBox::~TStatisticsBox() = default;
 
 void TStatisticsBox::SetChartColors(const QColor& table, const QColor& text) {
     ui_->MoneyChart->SetColors(table, text);
+    ui_->ProgressChart->SetColors(table, text);
 }
 
 void TStatisticsBox::showEvent(QShowEvent* event) {
@@ -69,7 +72,10 @@ void TStatisticsBox::ShowFigures() {
     ShowInstead(*ui_->DecisionFigures, *ui_->DecisionsMessage, unplayed);
     ShowInstead(*ui_->MoneyFigures, *ui_->MoneyMessage, unplayed);
     ui_->ResetButton->setEnabled(played);
+    ShowPractice();
+    ShowInstead(*ui_->ProgressChart, *ui_->ProgressMessage, unplayed);
     if (!played) return;
+    ShowProgress();
     ShowLifetime(*figures);
     ShowDecisions(*figures);
     ShowGames();
@@ -138,6 +144,27 @@ void TStatisticsBox::ShowGame(int listIndex) {
     ui_->MoneyChart->SetLine(line.value_or(history::MoneyLine()));
     // The list carries the line in words, for a screen reader on the list.
     ui_->GameList->setAccessibleDescription(ui_->MoneyChart->accessibleDescription());
+}
+
+void TStatisticsBox::ShowProgress() {
+    const std::optional<history::Progress> progress = history_.ProgressLine();
+    QString message;
+    if (!progress)
+        message = Texts::Unreadable();
+    else if (progress->points.isEmpty())
+        message = Texts::NoDecisions();
+    ShowInstead(*ui_->ProgressChart, *ui_->ProgressMessage, message);
+    ui_->ProgressChart->SetProgress(progress.value_or(history::Progress()));
+}
+
+void TStatisticsBox::ShowPractice() {
+    const std::optional<history::PracticeFigures> kept = history_.PracticeKept();
+    if (!kept)
+        ui_->PracticeSummary->setText(Texts::Unreadable());
+    else if (kept->answered == 0)
+        ui_->PracticeSummary->setText(PracticeTexts::NoneKept());
+    else
+        ui_->PracticeSummary->setText(PracticeTexts::Kept(kept->answered, kept->right));
 }
 
 void TStatisticsBox::ResetClick() {

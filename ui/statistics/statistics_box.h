@@ -22,7 +22,8 @@ namespace kestrune {
 // decisions compared with the best move, and one game's money hand by hand,
 // chosen from the list of games. Read from the history each time it is shown;
 // what cannot be read, or has not been played, is said in words. Reset
-// statistics forgets the history after the player confirms.
+// statistics forgets the history after the player confirms. Below, the
+// player's progress drawn and the practice answers kept, apart.
 class TStatisticsBox : public TDialog {
     Q_OBJECT
 
@@ -45,6 +46,8 @@ private:
     // The newest games in the list, more as it is scrolled.
     void ShowGames();
     void ShowGame(int listIndex);
+    void ShowProgress();
+    void ShowPractice();
     // Shows `message` in a section instead of its figures; an empty message
     // shows the figures.
     static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);

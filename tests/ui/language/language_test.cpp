@@ -65,8 +65,9 @@ struct Texts {
 };
 
 const Texts kEnglish = {
-    "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
-    "Finish game|Settings|  Cards back|  Font color|  Background color|  Show odds|Help|"
+    "Game|  New game|  Restart current game|  High scores|  Statistics|  Practice|  -|  Exit|Bet|"
+    "Finish game|Settings|  Cards back|  Font color|  Background color|  Show odds|"
+    "  Point out mistakes|Help|"
     "  Game rules|  About...|  About Qt",
     "More card",
     "Stop",
@@ -85,9 +86,9 @@ const Texts kEnglish = {
 };
 
 const Texts kRussian = {
-    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  -|  Выход|Ставка|"
+    "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  Тренировка|  -|  Выход|Ставка|"
     "Закончить игру|"
-    "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|Справка|"
+    "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|  Указывать ошибки|Справка|"
     "  Правила игры|  О программе|  О Qt",
     "Ещё карту",
     "Стоп",
@@ -106,8 +107,8 @@ const Texts kRussian = {
 };
 
 const Texts kUkrainian = {
-    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  -|  Вихід|Ставка|Завершити гру|"
-    "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|Довідка|"
+    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  Тренування|  -|  Вихід|Ставка|Завершити гру|"
+    "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|  Вказувати помилки|Довідка|"
     "  Правила гри|  Про програму|  Про Qt",
     "Ще карту",
     "Стоп",
@@ -126,9 +127,9 @@ const Texts kUkrainian = {
 };
 
 const Texts kPolish = {
-    "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  Statystyki|  -|  Wyjście|"
+    "Gra|  Nowa gra|  Zacznij grę od nowa|  Najlepsze wyniki|  Statystyki|  Trening|  -|  Wyjście|"
     "Stawka|Zakończ grę|"
-    "Ustawienia|  Rewers kart|  Kolor tekstu|  Kolor stołu|  Pokazuj szanse|Pomoc|"
+    "Ustawienia|  Rewers kart|  Kolor tekstu|  Kolor stołu|  Pokazuj szanse|  Wskazuj błędy|Pomoc|"
     "  Zasady gry|  O programie|  Informacje o Qt",
     "Dobierz kartę",
     "Pas",
@@ -147,9 +148,9 @@ const Texts kPolish = {
 };
 
 const Texts kGerman = {
-    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  -|  Beenden|"
+    "Spiel|  Neue Partie|  Partie neu starten|  Bestenliste|  Statistik|  Training|  -|  Beenden|"
     "Einsatz|Partie beenden|"
-    "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen anzeigen|Hilfe|"
+    "Einstellungen|  Kartenrücken|  Schriftfarbe|  Tischfarbe|  Chancen anzeigen|  Fehler aufzeigen|Hilfe|"
     "  Spielregeln|  Über Kestrune|  Über Qt",
     "Noch eine Karte",
     "Genug",
@@ -168,9 +169,9 @@ const Texts kGerman = {
 };
 
 const Texts kCzech = {
-    "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  -|  Konec|Sázka|"
+    "Hra|  Nová hra|  Začít hru znovu|  Nejlepší výsledky|  Statistiky|  Trénink|  -|  Konec|Sázka|"
     "Dokončit hru|"
-    "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazovat šance|Nápověda|"
+    "Nastavení|  Rub karet|  Barva textu|  Barva stolu|  Zobrazovat šance|  Upozorňovat na chyby|Nápověda|"
     "  Pravidla hry|  O programu|  O Qt",
     "Ještě kartu",
     "Stačí",

@@ -55,11 +55,14 @@ constexpr CardNumber kTwo = 2, kNine = 9, kTen = 10;
 // "Choose cards back" does by a pixel; a cut-off text passes it by more.
 constexpr int kEdgeTolerance = 1;
 
-// Where the text's pixels fall in the label, as it aligns its one line.
+// Where the text's pixels fall in the label, as it aligns its one line, or
+// as it wraps its words when it wraps them.
 QRect InkInLabel(const QLabel& label) {
     const QFontMetrics metrics(label.font());
     const QString text = label.text();
     const QRect contents = label.contentsRect();
+    if (label.wordWrap())
+        return metrics.boundingRect(contents, int(label.alignment()) | Qt::TextWordWrap, text);
     const int freeWidth = contents.width() - metrics.horizontalAdvance(text);
     const int freeHeight = contents.height() - metrics.height();
     QPoint origin(contents.left(), contents.top() + metrics.ascent());

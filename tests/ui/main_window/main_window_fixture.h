@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -10,8 +11,29 @@
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "ui/Unit1.h"
+#include "ui/access/news_channel.h"
 
 namespace kestrune::testing {
+
+// What the window's news channel tells, from the moment it is made.
+class HeardNews {
+public:
+    explicit HeardNews(TForm1& form) {
+        QObject::connect(form.findChild<NewsChannel*>(), &NewsChannel::Told,
+                         [this](const QString& text) { texts_ << text; });
+    }
+    const QStringList& Texts() const { return texts_; }
+    // All of it, one text after another, as a test failure shows it.
+    std::string Joined() const { return texts_.join(" | ").toStdString(); }
+    void Clear() { texts_.clear(); }
+    // Waits until something is told, for at most ten seconds.
+    bool AwaitAny() {
+        return QTest::qWaitFor([this] { return !texts_.isEmpty(); }, 10'000);
+    }
+
+private:
+    QStringList texts_;
+};
 
 // Each test starts from a missing settings file, as on a first run, and deals
 // the cards it adds to `cards`.

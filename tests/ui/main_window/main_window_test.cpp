@@ -257,9 +257,10 @@ TEST_F(MainWindowTest, MenuBarCaptions) {
         };
     collect(form->menuBar()->actions(), "");
     EXPECT_EQ(captions.join('|'),
-              "Game|  New game|  Restart current game|  High scores|  Statistics|  -|  Exit|Bet|"
+              "Game|  New game|  Restart current game|  High scores|  Statistics|  Practice|  -|  Exit|Bet|"
               "Finish game|"
-              "Settings|  Cards back|  Font color|  Background color|  Show odds|Help|  Game rules|"
+              "Settings|  Cards back|  Font color|  Background color|  Show odds|"
+              "  Point out mistakes|Help|  Game rules|"
               "  About...|  About Qt");
 }
 

@@ -24,29 +24,10 @@ namespace kestrune {
 namespace {
 
 using testing::Child;
+using testing::HeardNews;
 using testing::ExpectAllAnswered;
 using testing::ModalScript;
 using testing::PressKey;
-
-// What the window's news channel tells, from the moment it is made.
-class HeardNews {
-public:
-    explicit HeardNews(TForm1& form) {
-        QObject::connect(form.findChild<NewsChannel*>(), &NewsChannel::Told,
-                         [this](const QString& text) { texts_ << text; });
-    }
-    const QStringList& Texts() const { return texts_; }
-    // All of it, one text after another, as a test failure shows it.
-    std::string Joined() const { return texts_.join(" | ").toStdString(); }
-    void Clear() { texts_.clear(); }
-    // Waits until something is told, for at most ten seconds.
-    bool AwaitAny() {
-        return QTest::qWaitFor([this] { return !texts_.isEmpty(); }, 10'000);
-    }
-
-private:
-    QStringList texts_;
-};
 
 constexpr CardNumber kAceOfClubs = 1, kTwoOfClubs = 2, kThreeOfClubs = 3, kEightOfClubs = 8,
                     kNineOfClubs = 9, kTenOfClubs = 10, kEightOfDiamonds = 21,

@@ -1,4 +1,4 @@
-// A history with figures fixed by the test, for the Statistics window.
+// A history with figures fixed by the test, for the Statistics and Practice windows.
 #pragma once
 
 #include <QMap>
@@ -27,6 +27,13 @@ public:
         if (!lines.contains(gameId)) return std::nullopt;
         return lines.value(gameId);
     }
+    std::optional<QList<history::MistakeSpot>> MistakeCounts() override { return mistakes; }
+    bool RecordPractice(const history::PracticeAnswer& answer) override {
+        answers.append(answer);
+        return true;
+    }
+    std::optional<history::PracticeFigures> PracticeKept() override { return practice; }
+    std::optional<history::Progress> ProgressLine() override { return progress; }
     bool Reset() override {
         ++resets;
         if (!resetWorks) return false;
@@ -43,6 +50,10 @@ public:
     std::optional<history::Lifetime> lifetime;
     std::optional<QList<history::GameSummary>> games;
     QMap<qint64, history::MoneyLine> lines;
+    std::optional<QList<history::MistakeSpot>> mistakes;
+    QList<history::PracticeAnswer> answers;  // every practice answer kept
+    std::optional<history::PracticeFigures> practice;
+    std::optional<history::Progress> progress;
     bool resetWorks = true;
     int resets = 0;
 };

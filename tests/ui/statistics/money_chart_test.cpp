@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "tests/ui/statistics/chart_pixels.h"
 #include "ui/statistics/money_line_words.h"
 #include "ui/translations.h"
 
@@ -23,11 +24,7 @@ QImage Painted(const history::MoneyLine& line, qreal ratio) {
     chart.resize(kChartSize);
     chart.SetColors(kTable, kText);
     chart.SetLine(line);
-    QImage image(kChartSize * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    QPainter painter(&image);
-    chart.Paint(painter);
-    return image;
+    return testing::PaintedAt(chart, ratio);
 }
 
 // A level stretch of the money line, at a height that falls between device
@@ -41,17 +38,9 @@ TEST(MoneyChartTest, LevelLineCoversWholeDevicePixels) {
         const QImage image = Painted({0, 100, 100, 100, 100, 300}, ratio);
         ASSERT_EQ(image.size(), kChartSize * ratio);
         const int x = int(194 * ratio);  // the middle of the plot, hands 2 to 3
-        QList<int> lineRows;
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixel(x, y) == kText.rgb()) lineRows << y;
-        }
-        ASSERT_FALSE(lineRows.isEmpty());
-        EXPECT_EQ(image.pixel(x, lineRows.first() - 1), kTable.rgb()) << "blurred above";
-        EXPECT_EQ(image.pixel(x, lineRows.last() + 1), kTable.rgb()) << "blurred below";
-        ASSERT_EQ(lineRows.size(), int(2 * ratio));
-        EXPECT_EQ(lineRows.last() - lineRows.first(), lineRows.size() - 1) << "one band";
         // The plot runs from 8 to 160: a third of the way up is 109.3.
-        EXPECT_NEAR(lineRows.first() / ratio, 108.3, 1.0) << "a third of the way up";
+        EXPECT_NEAR(testing::CrispLevelTop(image, x, image.height(), kText, kTable), 108.3, 1.0)
+            << "a third of the way up";
     }
 }
 

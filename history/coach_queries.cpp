@@ -1,0 +1,97 @@
+// What practice and the progress line keep in the history and read from it.
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "history/history_log.h"
+#include "history/stored_hand_history.h"
+
+namespace kestrune::history {
+namespace {
+
+// Progress goes by blocks of 100 hands once there are this many whole ones;
+// before that a block is most of the history, and each game says more.
+constexpr int kFewestBlocks = 3;
+constexpr int kHandsInBlock = 100;
+
+constexpr char kMistakeSpots[] = "SELECT move, points, count FROM mistakes";
+constexpr char kPracticeKept[] = "SELECT COUNT(*), COALESCE(SUM(right), 0) FROM practice";
+constexpr char kWholeBlocks[] =
+    "SELECT hands, decisions, best_decisions, cost FROM blocks WHERE hands = ? ORDER BY block";
+constexpr char kGamesWithDecisions[] =
+    "SELECT hands, decisions, best_decisions, cost FROM games WHERE decisions > 0 ORDER BY id";
+
+QByteArray CardBytes(const QList<qint32>& cards) {
+    QByteArray bytes;
+    for (qint32 card : cards) bytes.append(char(card));
+    return bytes;
+}
+
+// Runs a read; a failure is logged and gives false.
+bool Read(QSqlQuery& query, const char* what) {
+    if (query.exec()) return true;
+    qCWarning(lcHistory, "The %s cannot be read: %s", what, qPrintable(FailureOf(query).text));
+    return false;
+}
+
+QList<ProgressPoint> PointsOf(QSqlQuery& query) {
+    QList<ProgressPoint> points;
+    while (query.next()) {
+        points.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
+                       query.value(2).toLongLong(), query.value(3).toDouble()});
+    }
+    return points;
+}
+
+}  // namespace
+
+std::optional<QList<MistakeSpot>> StoredHandHistory::MistakeCounts() {
+    if (!Ready()) return std::nullopt;
+    QSqlQuery query(file_.Database());
+    query.prepare(QLatin1String(kMistakeSpots));
+    if (!Read(query, "mistakes")) return std::nullopt;
+    QList<MistakeSpot> spots;
+    while (query.next()) {
+        const Move move =
+            query.value(0).toString() == QLatin1String("draw") ? Move::Draw : Move::Stop;
+        spots.append({move, query.value(1).toInt(), query.value(2).toLongLong()});
+    }
+    return spots;
+}
+
+bool StoredHandHistory::RecordPractice(const PracticeAnswer& answer) {
+    return Write("A practice answer cannot be kept:", [&](HandWriter&) -> Outcome {
+        QSqlQuery insert(file_.Database());
+        insert.prepare(QStringLiteral(
+            "INSERT INTO practice (answered, cards, move, right) VALUES (?, ?, ?, ?)"));
+        insert.addBindValue(answer.answered.toSecsSinceEpoch());
+        insert.addBindValue(CardBytes(answer.cards));
+        insert.addBindValue(answer.move == Move::Draw ? 1 : 0);
+        insert.addBindValue(answer.right ? 1 : 0);
+        if (!insert.exec()) return FailureOf(insert);
+        return std::nullopt;
+    });
+}
+
+std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
+    if (!Ready()) return std::nullopt;
+    QSqlQuery query(file_.Database());
+    query.prepare(QLatin1String(kPracticeKept));
+    if (!Read(query, "practice answers") || !query.next()) return std::nullopt;
+    return PracticeFigures{query.value(0).toLongLong(), query.value(1).toLongLong()};
+}
+
+std::optional<Progress> StoredHandHistory::ProgressLine() {
+    if (!Ready()) return std::nullopt;
+    QSqlQuery blocks(file_.Database());
+    blocks.prepare(QLatin1String(kWholeBlocks));
+    blocks.addBindValue(kHandsInBlock);
+    if (!Read(blocks, "blocks of hands")) return std::nullopt;
+    Progress progress{Progress::By::Blocks, PointsOf(blocks)};
+    if (progress.points.size() >= kFewestBlocks) return progress;
+    QSqlQuery games(file_.Database());
+    games.prepare(QLatin1String(kGamesWithDecisions));
+    if (!Read(games, "games")) return std::nullopt;
+    return Progress{Progress::By::Games, PointsOf(games)};
+}
+
+}  // namespace kestrune::history
