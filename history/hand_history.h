@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "history/hand_review.h"
 #include "history/hand_store.h"
 #include "history/history_file.h"
 
@@ -12,7 +13,7 @@ namespace kestrune::history {
 // not before; a write that fails never stops the game: it is logged (category
 // kestrune.history) and the player is told once that the history is not
 // being kept.
-class HandHistory final : public HandStore {
+class HandHistory final : public HandStore, public HandReview {
 public:
     // The history in `folder`; by default in DefaultFolder().
     explicit HandHistory(QString folder = {});
@@ -26,6 +27,10 @@ public:
     std::optional<QList<GameSummary>> Games() override;
     std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
+
+    // The review of the hands (history/hand_review_reads.cpp).
+    std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;
+    ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
 
 private:
     // Opens the file when it is not open yet; false when it cannot be kept.

@@ -78,7 +78,11 @@ Dialogs::Dialogs(TForm1& owner)
           return new TRubBox(
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
       }),
-      StatisticsBox([&owner] { return new TStatisticsBox(owner.Statistics(), &owner); }) {}
+      StatisticsBox([&owner] {
+          auto* box = new TStatisticsBox(owner.Statistics(), &owner);
+          box->SetReview(&owner.Review());
+          return box;
+      }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)
     : ui_(std::make_unique<Ui::TForm1>()),

@@ -69,6 +69,7 @@ public:
     Game& CurrentGame() { return game_; }
     // The player's history of games and hands, for the Statistics window.
     history::StatisticsSource& Statistics() { return history_; }
+    history::HandReview& Review() { return history_; }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;

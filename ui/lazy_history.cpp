@@ -85,4 +85,15 @@ bool LazyHistory::Reset() {
     return loaded != nullptr && loaded->Reset();
 }
 
+std::unique_ptr<history::HandPages> LazyHistory::Hands(const history::HandFilter& filter) {
+    auto* review = dynamic_cast<history::HandReview*>(Loaded());
+    return review != nullptr ? review->Hands(filter) : nullptr;
+}
+
+history::ExportOutcome LazyHistory::Export(const QString& handsFile, const QString& decisionsFile) {
+    auto* review = dynamic_cast<history::HandReview*>(Loaded());
+    if (review == nullptr) return {false, 0, QStringLiteral("the history library is not loaded")};
+    return review->Export(handsFile, decisionsFile);
+}
+
 }  // namespace kestrune

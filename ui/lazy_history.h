@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "history/hand_review.h"
 #include "history/hand_store.h"
 
 namespace kestrune {
@@ -13,7 +14,7 @@ namespace kestrune {
 // call goes on to it. When it
 // cannot be loaded, the history is not kept: that is logged (category
 // kestrune.history), the player is told once, and the game plays on.
-class LazyHistory final : public history::HandStore {
+class LazyHistory final : public history::HandStore, public history::HandReview {
 public:
     LazyHistory();
     ~LazyHistory() override;
@@ -27,6 +28,8 @@ public:
     std::optional<QList<history::GameSummary>> Games() override;
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
+    std::unique_ptr<history::HandPages> Hands(const history::HandFilter& filter) override;
+    history::ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
 
 private:
     // The history, loaded on the first call; nothing when it cannot be.

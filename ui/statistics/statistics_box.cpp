@@ -8,8 +8,10 @@
 #include <algorithm>
 
 #include "ui/fonts.h"
+#include "ui/statistics/history_export_dialog.h"
 #include "ui/statistics/money_chart.h"
 #include "ui/statistics/statistics_texts.h"
+#include "ui/statistics/your_hands_box.h"
 #include "ui/translations.h"
 #include "ui_statistics_box.h"
 
@@ -39,6 +41,8 @@ TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* paren
         }
     }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
+    connect(ui_->YourHandsButton, &QPushButton::clicked, this, &TStatisticsBox::YourHandsClick);
+    connect(ui_->ExportButton, &QPushButton::clicked, this, &TStatisticsBox::ExportClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
     ui_->BitBtn1->setFocus();
 }
@@ -48,6 +52,8 @@ TStatisticsBox::~TStatisticsBox() = default;
 void TStatisticsBox::SetChartColors(const QColor& table, const QColor& text) {
     ui_->MoneyChart->SetColors(table, text);
 }
+
+void TStatisticsBox::SetReview(history::HandReview* review) { review_ = review; }
 
 void TStatisticsBox::showEvent(QShowEvent* event) {
     // Fresh figures at every showing: hands may have been played meanwhile.
@@ -70,6 +76,8 @@ void TStatisticsBox::ShowFigures() {
     ShowInstead(*ui_->DecisionFigures, *ui_->DecisionsMessage, unplayed);
     ShowInstead(*ui_->MoneyFigures, *ui_->MoneyMessage, unplayed);
     ui_->ResetButton->setEnabled(played);
+    ui_->YourHandsButton->setVisible(review_ != nullptr && played);
+    ui_->ExportButton->setVisible(review_ != nullptr && played);
     if (!played) return;
     ShowLifetime(*figures, games);
     ShowDecisions(*figures);
@@ -155,5 +163,12 @@ void TStatisticsBox::ResetClick() {
     }
     ShowFigures();
 }
+
+void TStatisticsBox::YourHandsClick() {
+    if (!yourHands_) yourHands_ = std::make_unique<TYourHandsBox>(*review_, source_, this);
+    yourHands_->exec();
+}
+
+void TStatisticsBox::ExportClick() { HistoryExportDialog::Run(this, *review_); }
 
 }  // namespace kestrune

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "history/hand_review.h"
 #include "history/statistics.h"
 #include "ui/dialog_frame.h"
 
@@ -16,6 +17,8 @@ class TStatisticsBox;
 }
 
 namespace kestrune {
+
+class TYourHandsBox;
 
 // "Statistics": the lifetime figures of every recorded hand, how the player's
 // decisions compared with the best move, and one game's money hand by hand,
@@ -32,6 +35,9 @@ public:
 
     // The table's colours, which the money chart is drawn in.
     void SetChartColors(const QColor& table, const QColor& text);
+    // Where Your hands and Export history read the hands; until set (or
+    // without hands) their buttons are not shown. `review` outlives the window.
+    void SetReview(history::HandReview* review);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,10 +54,14 @@ private:
     // shows the figures.
     static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);
     void ResetClick();
+    void YourHandsClick();
+    void ExportClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
     history::StatisticsSource& source_;
     QList<history::GameSummary> games_;  // as the list shows them
+    history::HandReview* review_ = nullptr;
+    std::unique_ptr<TYourHandsBox> yourHands_;  // made when first opened
 };
 
 }  // namespace kestrune

@@ -1,0 +1,33 @@
+#include "game/decisions.h"
+
+#include "game/rules.h"
+
+namespace kestrune {
+namespace {
+
+Decision Decide(int cardCount, int points, PlayerMove move) {
+    const HandOdds odds = OddsFor(points, cardCount);
+    return {cardCount, points, move, odds.best,
+            move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop, odds.winWithBestPlay};
+}
+
+}  // namespace
+
+std::vector<Decision> DecisionsOf(std::span<const CardNumber> playerCards) {
+    std::vector<Decision> decisions;
+    int points = 0;
+    int count = 0;
+    for (const CardNumber card : playerCards) {
+        if (count >= 2) decisions.push_back(Decide(count, points, PlayerMove::Draw));
+        points = AddCardPoints(points, CardPoints(card), ++count);
+    }
+    if (count >= 2 && points < kLeftButtonLimit) decisions.push_back(Decide(count, points, PlayerMove::Stop));
+    return decisions;
+}
+
+double CostOf(const Decision& decision, int bet) {
+    if (decision.IsBest()) return 0.0;
+    return 2.0 * bet * (decision.bestWin.Value() - decision.moveWin.Value());
+}
+
+}  // namespace kestrune
