@@ -283,6 +283,167 @@
     </message>
 </context>
 <context>
+    <name>HandTexts</name>
+    <message>
+        <source>A</source>
+        <extracomment>The ace in a card&apos;s short name, as in &quot;A♠&quot;.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>The jack in a card&apos;s short name, as in &quot;J♠&quot;.</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <extracomment>The queen in a card&apos;s short name, as in &quot;Q♠&quot;.</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>The king in a card&apos;s short name, as in &quot;K♠&quot;.</extracomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Cards and their points, e.g. &quot;9♦ K♠ 5♣ (18)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <extracomment>A hand&apos;s result in the list of hands.</extracomment>
+        <translation>gewonnen</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>verloren</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A move marked right (the best one) or wrong, e.g. &quot;Stop on 17 ✗&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>you stopped on %1 where another card was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong Stop.</extracomment>
+        <translation>du bist bei %1 stehen geblieben, obwohl eine weitere Karte besser war</translation>
+    </message>
+    <message>
+        <source>you took a card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>du hast bei %1 eine Karte genommen, obwohl Stehenbleiben besser war</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Joins two wrong moves of one hand.</extracomment>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>every move was the best</source>
+        <extracomment>Part of a hand read by a screen reader.</extracomment>
+        <translation>jeder Zug war der beste</translation>
+    </message>
+    <message>
+        <source>no move to choose</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>kein Zug zu wählen</translation>
+    </message>
+    <message>
+        <source>won %1 against %2</source>
+        <translation>gewonnen mit %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>lost %1 against %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>verloren mit %1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Hand %1, %2, bet %3: %4, %5</source>
+        <extracomment>A hand read by a screen reader: its number, when, the bet, the moves, the result.</extracomment>
+        <translation>Runde %1, %2, Einsatz %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Hand %1, %2, bet %3: %4, %5, cost %6</source>
+        <extracomment>A hand read by a screen reader: its number, when, the bet, the wrong moves, the result and what the wrong moves cost.</extracomment>
+        <translation>Runde %1, %2, Einsatz %3: %4, %5, Verlust %6</translation>
+    </message>
+    <message>
+        <source>More on %1</source>
+        <extracomment>A More card pressed on these points.</extracomment>
+        <translation>Karte bei %1</translation>
+    </message>
+    <message>
+        <source>Stop on %1</source>
+        <extracomment>A Stop pressed on these points.</extracomment>
+        <translation>Genug bei %1</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Noch eine Karte</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Genug</translation>
+    </message>
+    <message>
+        <source>Took a card on %1 with %2</source>
+        <translation>Karte genommen bei %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Stopped on %1 with %2</source>
+        <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
+        <translation>Stehen geblieben bei %1 mit %2</translation>
+    </message>
+    <message>
+        <source>stopping wins %1, another card %2</source>
+        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
+        <translation>Stehenbleiben gewinnt %1, eine weitere Karte %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; the best move.</source>
+        <extracomment>A decision read by a screen reader whose move was the best.</extracomment>
+        <translation>%1: %2; der beste Zug.</translation>
+    </message>
+    <message>
+        <source>another card was better</source>
+        <translation>eine weitere Karte war besser</translation>
+    </message>
+    <message>
+        <source>stopping was better</source>
+        <translation>Stehenbleiben war besser</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, cost %4.</source>
+        <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
+        <translation>%1: %2; %3, Verlust %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExportDialog</name>
+    <message>
+        <source>Export history</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file in the file dialog of Export history.</extracomment>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Der Verlauf konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
+        <translation>
+            <numerusform>%n Runde in %1 geschrieben, ihre Entscheidungen in %2.</numerusform>
+            <numerusform>%n Runden in %1 geschrieben, ihre Entscheidungen in %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryNotice</name>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
@@ -852,6 +1013,45 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your hands…</source>
+        <translation>Deine Runden…</translation>
+    </message>
+    <message>
+        <source>Export history…</source>
+        <translation>Verlauf exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>TYourHandsBox</name>
+    <message>
+        <source>Your hands</source>
+        <translation>Deine Runden</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>All hands</source>
+        <translation>Alle Runden</translation>
+    </message>
+    <message>
+        <source>Only hands with a mistake</source>
+        <translation>Nur Runden mit Fehler</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Partie:</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, the newest first</source>
+        <translation>&amp;Runden, die neuesten zuerst</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -947,6 +1147,57 @@
     </message>
 </context>
 <context>
+    <name>kestrune::THandListModel</name>
+    <message>
+        <source>Hand</source>
+        <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
+        <translation>Runde</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Column of the list of hands: the game&apos;s number.</extracomment>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Einsatz</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <extracomment>Column of the list of hands: the player&apos;s cards and points.</extracomment>
+        <translation>Deine Karten</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s cards</source>
+        <extracomment>Column of the list of hands: the computer&apos;s cards and points.</extracomment>
+        <translation>Karten des Computers</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Money after</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Geld danach</translation>
+    </message>
+    <message>
+        <source>Your moves</source>
+        <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
+        <translation>Deine Züge</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
+        <translation>Verlust</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TMoneyChart</name>
     <message>
         <source>Your money, hand by hand</source>
@@ -1010,6 +1261,58 @@
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
         <translation>Die Statistik konnte nicht zurückgesetzt werden: Dein Spielverlauf ließ sich nicht ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TYourHandsBox</name>
+    <message>
+        <source>Your cards then</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Deine Karten da</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Stopping wins</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
+        <translation>Genug gewinnt</translation>
+    </message>
+    <message>
+        <source>Another card wins</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
+        <translation>Karte gewinnt</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Bester Zug</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Verlust</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Partien</translation>
+    </message>
+    <message>
+        <source>No hand with a mistake.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Keine Runde mit Fehler.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions</source>
+        <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
+        <translation>&amp;Entscheidungen</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no move to choose</source>
+        <translation>&amp;Entscheidungen der Runde %1: kein Zug zu wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1</source>
+        <translation>&amp;Entscheidungen der Runde %1</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>HistoryExportDialog</name>
+    <message numerus="yes">
+        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
+        <translation>
+            <numerusform>%n hand written to %1, and its decisions to %2.</numerusform>
+            <numerusform>%n hands written to %1, and their decisions to %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MoneyLineWords</name>
     <message numerus="yes">
         <source>Started with %1, ended with %2 after %n hand(s).</source>

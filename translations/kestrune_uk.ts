@@ -283,6 +283,168 @@
     </message>
 </context>
 <context>
+    <name>HandTexts</name>
+    <message>
+        <source>A</source>
+        <extracomment>The ace in a card&apos;s short name, as in &quot;A♠&quot;.</extracomment>
+        <translation>Т</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>The jack in a card&apos;s short name, as in &quot;J♠&quot;.</extracomment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <extracomment>The queen in a card&apos;s short name, as in &quot;Q♠&quot;.</extracomment>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>The king in a card&apos;s short name, as in &quot;K♠&quot;.</extracomment>
+        <translation>К</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Cards and their points, e.g. &quot;9♦ K♠ 5♣ (18)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>won</source>
+        <extracomment>A hand&apos;s result in the list of hands.</extracomment>
+        <translation>виграш</translation>
+    </message>
+    <message>
+        <source>lost</source>
+        <translation>програш</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A move marked right (the best one) or wrong, e.g. &quot;Stop on 17 ✗&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>you stopped on %1 where another card was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong Stop.</extracomment>
+        <translation>ви зупинилися на %1, хоча краще було взяти ще карту</translation>
+    </message>
+    <message>
+        <source>you took a card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>ви взяли карту на %1, хоча краще було зупинитися</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <extracomment>Joins two wrong moves of one hand.</extracomment>
+        <translation> і </translation>
+    </message>
+    <message>
+        <source>every move was the best</source>
+        <extracomment>Part of a hand read by a screen reader.</extracomment>
+        <translation>усі ходи найкращі</translation>
+    </message>
+    <message>
+        <source>no move to choose</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>вибирати не було з чого</translation>
+    </message>
+    <message>
+        <source>won %1 against %2</source>
+        <translation>виграш, %1 проти %2</translation>
+    </message>
+    <message>
+        <source>lost %1 against %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>програш, %1 проти %2</translation>
+    </message>
+    <message>
+        <source>Hand %1, %2, bet %3: %4, %5</source>
+        <extracomment>A hand read by a screen reader: its number, when, the bet, the moves, the result.</extracomment>
+        <translation>Роздача %1, %2, ставка %3: %4, %5</translation>
+    </message>
+    <message>
+        <source>Hand %1, %2, bet %3: %4, %5, cost %6</source>
+        <extracomment>A hand read by a screen reader: its number, when, the bet, the wrong moves, the result and what the wrong moves cost.</extracomment>
+        <translation>Роздача %1, %2, ставка %3: %4, %5, втрати %6</translation>
+    </message>
+    <message>
+        <source>More on %1</source>
+        <extracomment>A More card pressed on these points.</extracomment>
+        <translation>Ще на %1</translation>
+    </message>
+    <message>
+        <source>Stop on %1</source>
+        <extracomment>A Stop pressed on these points.</extracomment>
+        <translation>Стоп на %1</translation>
+    </message>
+    <message>
+        <source>More card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Ще карту</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Took a card on %1 with %2</source>
+        <translation>Взято карту при %1, на руках %2</translation>
+    </message>
+    <message>
+        <source>Stopped on %1 with %2</source>
+        <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
+        <translation>Зупинка на %1, на руках %2</translation>
+    </message>
+    <message>
+        <source>stopping wins %1, another card %2</source>
+        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
+        <translation>зупинка виграє %1, ще карта %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; the best move.</source>
+        <extracomment>A decision read by a screen reader whose move was the best.</extracomment>
+        <translation>%1: %2; це найкращий хід.</translation>
+    </message>
+    <message>
+        <source>another card was better</source>
+        <translation>краще було взяти ще карту</translation>
+    </message>
+    <message>
+        <source>stopping was better</source>
+        <translation>краще було зупинитися</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3, cost %4.</source>
+        <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
+        <translation>%1: %2; %3, втрати %4.</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryExportDialog</name>
+    <message>
+        <source>Export history</source>
+        <translation>Експорт історії</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <extracomment>The kind of file in the file dialog of Export history.</extracomment>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The history could not be exported: %1</source>
+        <translation>Не вдалося експортувати історію: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
+        <translation>
+            <numerusform>%n роздачу записано до %1, а її рішення — до %2.</numerusform>
+            <numerusform>%n роздачі записано до %1, а їхні рішення — до %2.</numerusform>
+            <numerusform>%n роздач записано до %1, а їхні рішення — до %2.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HistoryNotice</name>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 and left untouched; a new history has been started.</source>
@@ -861,6 +1023,45 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your hands…</source>
+        <translation>Ваші роздачі…</translation>
+    </message>
+    <message>
+        <source>Export history…</source>
+        <translation>Експорт історії…</translation>
+    </message>
+</context>
+<context>
+    <name>TYourHandsBox</name>
+    <message>
+        <source>Your hands</source>
+        <translation>Ваші роздачі</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Показати:</translation>
+    </message>
+    <message>
+        <source>All hands</source>
+        <translation>Усі роздачі</translation>
+    </message>
+    <message>
+        <source>Only hands with a mistake</source>
+        <translation>Лише роздачі з помилкою</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation>&amp;Гра:</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, the newest first</source>
+        <translation>&amp;Роздачі, спершу нові</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
 </context>
 <context>
     <name>TableWords</name>
@@ -957,6 +1158,57 @@
     </message>
 </context>
 <context>
+    <name>kestrune::THandListModel</name>
+    <message>
+        <source>Hand</source>
+        <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
+        <translation>Роздача</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Коли</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <extracomment>Column of the list of hands: the game&apos;s number.</extracomment>
+        <translation>Гра</translation>
+    </message>
+    <message>
+        <source>Bet</source>
+        <translation>Ставка</translation>
+    </message>
+    <message>
+        <source>Your cards</source>
+        <extracomment>Column of the list of hands: the player&apos;s cards and points.</extracomment>
+        <translation>Ваші карти</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s cards</source>
+        <extracomment>Column of the list of hands: the computer&apos;s cards and points.</extracomment>
+        <translation>Карти комп’ютера</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Money after</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Гроші після</translation>
+    </message>
+    <message>
+        <source>Your moves</source>
+        <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
+        <translation>Ваші ходи</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
+        <translation>Втрати</translation>
+    </message>
+</context>
+<context>
     <name>kestrune::TMoneyChart</name>
     <message>
         <source>Your money, hand by hand</source>
@@ -1020,6 +1272,58 @@
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
         <translation>Не вдалося скинути статистику: історію ваших ігор не вдалося змінити.</translation>
+    </message>
+</context>
+<context>
+    <name>kestrune::TYourHandsBox</name>
+    <message>
+        <source>Your cards then</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Ваші карти тоді</translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation>Хід</translation>
+    </message>
+    <message>
+        <source>Stopping wins</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
+        <translation>Стоп виграє</translation>
+    </message>
+    <message>
+        <source>Another card wins</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
+        <translation>Ще карта виграє</translation>
+    </message>
+    <message>
+        <source>Best move</source>
+        <translation>Найкращий хід</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Втрати</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Усі ігри</translation>
+    </message>
+    <message>
+        <source>No hand with a mistake.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Роздач із помилкою немає.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions</source>
+        <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
+        <translation>Р&amp;ішення</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no move to choose</source>
+        <translation>Р&amp;ішення роздачі %1: вибирати не було з чого</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1</source>
+        <translation>Р&amp;ішення роздачі %1</translation>
     </message>
 </context>
 </TS>

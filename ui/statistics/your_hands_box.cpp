@@ -67,7 +67,7 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::StatisticsSou
       model_(new THandListModel(this)) {
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
-    SetDefaultButton(ui_->BitBtn1, mrOk);
+    SetCancelButton(ui_->BitBtn1, mrCancel);  // Esc closes the window too
     SetUpTable(*ui_->HandList);
     ui_->HandList->setModel(model_);
     SetWidths(*ui_->HandList, kHandColumnWidths);
