@@ -1314,5 +1314,13 @@
         <source>&amp;Decisions of hand %1</source>
         <translation>&amp;Entscheidungen der Runde %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln hand(s)</source>
+        <extracomment>How many hands the list holds, e.g. &quot;1,000,000 hands&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln Runde</numerusform>
+            <numerusform>%Ln Runden</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

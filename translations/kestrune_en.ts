@@ -100,4 +100,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>kestrune::TYourHandsBox</name>
+    <message numerus="yes">
+        <source>%Ln hand(s)</source>
+        <extracomment>How many hands the list holds, e.g. &quot;1,000,000 hands&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln hand</numerusform>
+            <numerusform>%Ln hands</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

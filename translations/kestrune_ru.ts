@@ -1325,5 +1325,14 @@
         <source>&amp;Decisions of hand %1</source>
         <translation>Р&amp;ешения раздачи %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln hand(s)</source>
+        <extracomment>How many hands the list holds, e.g. &quot;1,000,000 hands&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln раздача</numerusform>
+            <numerusform>%Ln раздачи</numerusform>
+            <numerusform>%Ln раздач</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

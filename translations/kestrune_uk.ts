@@ -1325,5 +1325,14 @@
         <source>&amp;Decisions of hand %1</source>
         <translation>Р&amp;ішення роздачі %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln hand(s)</source>
+        <extracomment>How many hands the list holds, e.g. &quot;1,000,000 hands&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln роздача</numerusform>
+            <numerusform>%Ln роздачі</numerusform>
+            <numerusform>%Ln роздач</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

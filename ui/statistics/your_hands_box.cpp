@@ -23,7 +23,7 @@ namespace {
 constexpr int kRowHeight = 20;
 // The columns' widths, in the order of THandListModel::Column.
 constexpr std::array<int, THandListModel::ColumnCount> kHandColumnWidths{
-    62, 108, 50, 50, 140, 140, 54, 82, 150, 60};
+    62, 128, 50, 46, 128, 128, 54, 82, 150, 60};
 
 enum DecisionColumn { Then, Taken, StopWins, DrawWins, Best, Cost, DecisionColumnCount };
 constexpr std::array<int, DecisionColumnCount> kDecisionColumnWidths{200, 110, 130, 130, 120, 80};
@@ -125,7 +125,8 @@ void TYourHandsBox::ShowHands() {
         //: In place of the list of hands when the chosen filter leaves none.
         message = filter.mistakesOnly ? tr("No hand with a mistake.") : StatisticsTexts::NothingPlayed();
     }
-    ui_->CountLabel->setText(pages ? StatisticsTexts::Hands(int(count)) : QString());
+    //: How many hands the list holds, e.g. "1,000,000 hands".
+    ui_->CountLabel->setText(pages ? tr("%Ln hand(s)", nullptr, int(count)) : QString());
     model_->SetPages(std::move(pages));
     ui_->HandsMessage->setText(message);
     ui_->HandsMessage->setVisible(!message.isEmpty());
