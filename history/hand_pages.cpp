@@ -37,24 +37,40 @@ void LogFailure(const QSqlQuery& query) {
               qPrintable(FailureOf(query).text));
 }
 
-// The newest hand and the number of hands of `filter` up to it, read together.
-std::optional<std::pair<qint64, qint64>> NewestAndCount(QSqlDatabase& db,
-                                                         const HandFilter& filter) {
+// What a list is made of, read together in one transaction.
+struct Extent {
+    qint64 newestId = 0;  // of every hand: the list holds none newer
+    qint64 count = 0;     // hands of the filter
+    qint64 lowestId = 0;  // the oldest and the newest hand of the filter, when
+    qint64 highestId = 0; // it is not only the hands with a mistake
+};
+
+std::optional<Extent> ExtentOf(QSqlDatabase& db, const HandFilter& filter) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN"))) return std::nullopt;
-    std::optional<std::pair<qint64, qint64>> found;
-    if (query.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM hands")) && query.next()) {
-        const qint64 newest = query.value(0).toLongLong();
+    std::optional<Extent> found;
+    if (query.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0), COALESCE(MIN(id), 0) FROM hands")) &&
+        query.next()) {
+        Extent extent{query.value(0).toLongLong(), 0, query.value(1).toLongLong(),
+                      query.value(0).toLongLong()};
         const bool everyHand = !filter.mistakesOnly && filter.gameId == 0;
         // Every hand counts itself in the totals: no need to count a million rows.
         if (everyHand) {
             query.exec(QStringLiteral("SELECT hands FROM totals WHERE id = 1"));
         } else {
-            query.prepare(QStringLiteral("SELECT COUNT(*) FROM hands WHERE ") + Condition(filter));
-            BindFilter(query, filter, newest);
+            query.prepare(QStringLiteral("SELECT COUNT(*), MIN(id), MAX(id) FROM hands WHERE ") +
+                          Condition(filter));
+            BindFilter(query, filter, extent.newestId);
             query.exec();
         }
-        if (query.isActive() && query.next()) found = std::pair(newest, query.value(0).toLongLong());
+        if (query.isActive() && query.next()) {
+            extent.count = query.value(0).toLongLong();
+            if (!everyHand) {
+                extent.lowestId = query.value(1).toLongLong();
+                extent.highestId = query.value(2).toLongLong();
+            }
+            found = extent;
+        }
     }
     if (!found) LogFailure(query);
     query.finish();
@@ -65,19 +81,29 @@ std::optional<std::pair<qint64, qint64>> NewestAndCount(QSqlDatabase& db,
 }  // namespace
 
 std::unique_ptr<SqlHandPages> SqlHandPages::Open(QSqlDatabase& db, const HandFilter& filter) {
-    const auto found = NewestAndCount(db, filter);
-    if (!found) return nullptr;
-    return std::unique_ptr<SqlHandPages>(new SqlHandPages(db, filter, found->first, found->second));
+    const std::optional<Extent> extent = ExtentOf(db, filter);
+    if (!extent) return nullptr;
+    // Hands are numbered in order of play: a game played alone, or every
+    // hand, usually holds every number from its oldest to its newest, and then
+    // a row's hand is known without counting.
+    const bool numberedThrough = !filter.mistakesOnly && extent->count > 0 &&
+                                 extent->highestId - extent->lowestId + 1 == extent->count;
+    return std::unique_ptr<SqlHandPages>(new SqlHandPages(
+        db, filter, extent->newestId, extent->count, numberedThrough ? extent->highestId : 0));
 }
 
 SqlHandPages::SqlHandPages(QSqlDatabase& db, const HandFilter& filter, qint64 newestId,
-                           qint64 count)
-    : db_(db), filter_(filter), newestId_(newestId), count_(count) {}
+                           qint64 count, qint64 throughFromId)
+    : db_(db), filter_(filter), newestId_(newestId), count_(count), throughFromId_(throughFromId) {}
 
 std::optional<QList<HandRow>> SqlHandPages::Read(qint64 first, int count) {
     first = std::clamp<qint64>(first, 0, count_);
     count = int(std::min<qint64>(count, count_ - first));
     if (count <= 0) return QList<HandRow>();
+    if (throughFromId_ != 0) {
+        // Row r is hand throughFromId_ - r: read down from the hand above the page.
+        return Select(QStringLiteral("<"), throughFromId_ - first + 1, 0, count);
+    }
     // The nearest known row above the page (the top is row -1, above the
     // newest hand) and below it (the bottom is row count_, below the oldest).
     qint64 aboveRow = -1;

@@ -10,9 +10,11 @@ namespace kestrune::history {
 
 // The hands of a filter read from an open history, newest first, a page at a
 // time. Only the hands kept when it was made are listed (ids up to the newest
-// then). Each read starts from the nearest row whose hand is known, the top,
-// the bottom or the edge of a page read before, and counts on from there by
-// index: a jump to the oldest hand costs no more than a look at the newest.
+// then). When the filter holds every hand number from its oldest to its
+// newest (every hand, or a game played alone), a row's hand is known at once.
+// Otherwise each read starts from the nearest row whose hand is known, the
+// top, the bottom or the edge of a page read before, and counts on from there
+// by index: a jump to the oldest hand costs no more than a look at the newest.
 class SqlHandPages final : public HandPages {
 public:
     // Nothing when the history cannot be read. `db` outlives the pages.
@@ -22,7 +24,8 @@ public:
     std::optional<QList<HandRow>> Read(qint64 first, int count) override;
 
 private:
-    SqlHandPages(QSqlDatabase& db, const HandFilter& filter, qint64 newestId, qint64 count);
+    SqlHandPages(QSqlDatabase& db, const HandFilter& filter, qint64 newestId, qint64 count,
+                 qint64 throughFromId);
     // `count` rows past the hand `beyondId`, skipping `offset`: going down
     // the list (older hands, `beyond` "<") or up it (newer, ">"), newest first.
     std::optional<QList<HandRow>> Select(const QString& beyond, qint64 beyondId, qint64 offset,
@@ -33,6 +36,7 @@ private:
     HandFilter filter_;
     qint64 newestId_;
     qint64 count_;
+    qint64 throughFromId_;  // the top row's hand when every number down from it is listed; else 0
     QMap<qint64, qint64> knownIds_;  // row -> hand id, at the edges of pages read
 };
 
