@@ -11,8 +11,11 @@ namespace kestrune::testing {
 namespace {
 
 constexpr qint64 kHands = 200'000;
-constexpr qint64 kHandsPerGame = 1'000;
 constexpr qint64 kMistakeEvery = 7;  // every 7th hand has a mistake
+
+// Two copies of the game play at once, two games of 1,000 hands each in
+// every 2,000 hands: the odd hands go to one, the even ones to the other.
+constexpr qint64 GameOf(qint64 hand) { return (hand - 1) / 2'000 * 2 + 1 + hand % 2; }
 
 class HandPagesTest : public HistoryTest {
 protected:
@@ -24,16 +27,14 @@ protected:
         db.Run("BEGIN");
         db.Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                        " INSERT INTO games (id, player_name, started, start_money, end_money, hands)"
-                       " SELECT i, 'Ann', 1765000000 + i, 100, 100, %2 FROM n")
-                   .arg(kHands / kHandsPerGame)
-                   .arg(kHandsPerGame));
+                       " SELECT i, 'Ann', 1765000000 + i, 100, 100, 1000 FROM n")
+                   .arg(GameOf(kHands)));
         db.Run(QString("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1)"
                        " INSERT INTO hands (id, game_id, settled, bet, player_cards,"
                        " computer_cards, money_after, mistakes)"
-                       " SELECT i, (i - 1) / %2 + 1, 1765000000 + i * 60, 1 + i % 100,"
-                       " X'0A05', X'2430', 100, i % %3 = 0 FROM n")
+                       " SELECT i, (i - 1) / 2000 * 2 + 1 + i % 2, 1765000000 + i * 60, 1 + i % 100,"
+                       " X'0A05', X'2430', 100, i % %2 = 0 FROM n")
                    .arg(kHands)
-                   .arg(kHandsPerGame)
                    .arg(kMistakeEvery));
         db.Run(QString("UPDATE totals SET hands = %1").arg(kHands));
         db.Run("COMMIT");
@@ -50,19 +51,29 @@ struct Case {
     std::function<qint64(qint64 row)> idAt;
 };
 
+// One game's hands, newest first, found by going through every hand.
+std::vector<qint64> HandsOfGame(qint64 game, bool mistakesOnly) {
+    std::vector<qint64> hands;
+    for (qint64 hand = kHands; hand >= 1; --hand) {
+        if (GameOf(hand) == game && (!mistakesOnly || hand % kMistakeEvery == 0))
+            hands.push_back(hand);
+    }
+    return hands;
+}
+
 TEST_F(HandPagesTest, RowsInAnyOrderAreTheHandsNewestFirst) {
     const qint64 mistakes = kHands / kMistakeEvery;
-    const qint64 game = 42;  // hands 41,001 to 42,000
-    const qint64 gameMistakes = game * kHandsPerGame / kMistakeEvery -
-                                (game - 1) * kHandsPerGame / kMistakeEvery;
+    const qint64 game = 42;
+    const std::vector<qint64> gameHands = HandsOfGame(game, false);
+    const std::vector<qint64> gameMistakes = HandsOfGame(game, true);
     const std::vector<Case> cases{
         {"every hand", {false, 0}, kHands, [](qint64 row) { return kHands - row; }},
         {"with a mistake", {true, 0}, mistakes,
          [mistakes](qint64 row) { return kMistakeEvery * (mistakes - row); }},
-        {"one game", {false, game}, kHandsPerGame,
-         [](qint64 row) { return game * kHandsPerGame - row; }},
-        {"one game's mistakes", {true, game}, gameMistakes,
-         [](qint64 row) { return kMistakeEvery * (game * kHandsPerGame / kMistakeEvery - row); }},
+        {"one game, its hands between the other's", {false, game}, qint64(gameHands.size()),
+         [&gameHands](qint64 row) { return gameHands[row]; }},
+        {"one game's mistakes", {true, game}, qint64(gameMistakes.size()),
+         [&gameMistakes](qint64 row) { return gameMistakes[row]; }},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -82,7 +93,7 @@ TEST_F(HandPagesTest, RowsInAnyOrderAreTheHandsNewestFirst) {
             for (int row = 0; row < rows->size(); ++row) {
                 const history::HandRow& hand = rows->at(row);
                 ASSERT_EQ(hand.id, test.idAt(first + row)) << "row " << first + row;
-                EXPECT_EQ(hand.gameId, (hand.id - 1) / kHandsPerGame + 1);
+                EXPECT_EQ(hand.gameId, GameOf(hand.id));
                 EXPECT_EQ(hand.settled.toSecsSinceEpoch(), 1765000000 + hand.id * 60);
                 EXPECT_EQ(hand.bet, 1 + hand.id % 100);
                 EXPECT_EQ(hand.playerCards, (std::vector<CardNumber>{10, 5}));
