@@ -5,10 +5,16 @@
 namespace kestrune {
 namespace {
 
-Decision Decide(int cardCount, int points, PlayerMove move) {
+constexpr int kDealtCards = 2;
+
+Decision Judged(int cardCount, int points, PlayerMove move) {
     const HandOdds odds = OddsFor(points, cardCount);
-    return {cardCount, points, move, odds.best,
-            move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop, odds.winWithBestPlay};
+    return {cardCount,
+            points,
+            move,
+            odds.best,
+            move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop,
+            odds.winWithBestPlay};
 }
 
 }  // namespace
@@ -18,10 +24,14 @@ std::vector<Decision> DecisionsOf(std::span<const CardNumber> playerCards) {
     int points = 0;
     int count = 0;
     for (const CardNumber card : playerCards) {
-        if (count >= 2) decisions.push_back(Decide(count, points, PlayerMove::Draw));
-        points = AddCardPoints(points, CardPoints(card), ++count);
+        // A card beyond the two dealt was drawn on the hand before it.
+        if (count >= kDealtCards && points < kLeftButtonLimit)
+            decisions.push_back(Judged(count, points, PlayerMove::Draw));
+        ++count;
+        points = AddCardPoints(points, CardPoints(card), count);
     }
-    if (count >= 2 && points < kLeftButtonLimit) decisions.push_back(Decide(count, points, PlayerMove::Stop));
+    if (count >= kDealtCards && points < kLeftButtonLimit)
+        decisions.push_back(Judged(count, points, PlayerMove::Stop));
     return decisions;
 }
 

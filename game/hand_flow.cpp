@@ -91,7 +91,9 @@ void Game::MoreCardOrNew() {
 }
 
 void Game::PlayerStops() {
-    if (observer_) observer_->PlayerMoved(state_, PlayerMove::Stop);
+    // At 20 points or more More card is off: the Stop is forced, no choice.
+    if (observer_ && state_.handTotal < kLeftButtonLimit)
+        observer_->PlayerMoved(state_, PlayerMove::Stop);
     state_.playerTotal = state_.handTotal;
     ComputerTurn();
 }

@@ -31,8 +31,9 @@ public:
     virtual ~PlayObserver() = default;
     // A new game: its money and bet are set, its first hand not yet dealt.
     virtual void GameStarted(const GameState& state) = 0;
-    // The player takes another card or stops; the state is the hand before
-    // the move.
+    // The player chose to take another card or to stop; the state is the
+    // hand before the move. A Stop with More card off (20 points or more) is
+    // forced, no choice, and is not told.
     virtual void PlayerMoved(const GameState& state, PlayerMove move) = 0;
     // The bet is settled and the state holds the money after it.
     virtual void HandSettled(const GameState& state, const SettledHand& hand) = 0;

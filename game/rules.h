@@ -1,5 +1,9 @@
 #pragma once
 
+#include <span>
+
+#include "game/cards.h"
+
 namespace kestrune {
 
 // The numbers and sums of a hand, shared by the flow of a hand and the odds.
@@ -13,6 +17,14 @@ inline constexpr int kComputerStands = 18;   // the computer draws while below t
 constexpr int AddCardPoints(int handTotal, int points, int cardCount) {
     const int total = handTotal + points;
     return (total == 22 && cardCount == 2) ? kTwentyOne : total;
+}
+
+// The points of a hand of `cards`, in the order they were dealt.
+constexpr int PointsOf(std::span<const CardNumber> cards) {
+    int total = 0;
+    int count = 0;
+    for (const CardNumber card : cards) total = AddCardPoints(total, CardPoints(card), ++count);
+    return total;
 }
 
 // The settlement: a tie goes to the player, and a player over 21 loses even when

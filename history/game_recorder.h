@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QList>
-
 #include "game/play_observer.h"
 #include "history/hand_store.h"
 #include "history/records.h"
@@ -9,8 +7,8 @@
 namespace kestrune::history {
 
 // Keeps the history of the games played in one window: told by the game of
-// each game, move and settled hand, it works out each decision's chances and
-// writes every hand the moment it is settled. A game ends abandoned when the
+// each game and settled hand, it writes every hand the moment it is settled
+// (its decisions are worked out from its cards). A game ends abandoned when the
 // next one starts or the recorder goes, unless FinishGame ended it first.
 class GameRecorder final : public PlayObserver {
 public:
@@ -31,7 +29,6 @@ private:
 
     HandStore& history_;
     GameEntry game_;
-    QList<DecisionRecord> decisions_;  // of the hand in play
 };
 
 }  // namespace kestrune::history

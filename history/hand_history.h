@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "history/hand_review.h"
 #include "history/hand_store.h"
+#include "history/hand_writer.h"
 #include "history/history_file.h"
 
 namespace kestrune::history {
 
-// Every game, hand and decision of the player, kept in the history file, and
-// the statistics worked out from them. The file is opened when first needed,
+// Every game and hand of the player, kept in the history file, and the
+// statistics worked out from them. The file is opened when first needed,
 // not before; a write that fails never stops the game: it is logged (category
 // kestrune.history) and the player is told once that the history is not
 // being kept.
@@ -17,6 +19,7 @@ class HandHistory final : public HandStore, public HandReview {
 public:
     // The history in `folder`; by default in DefaultFolder().
     explicit HandHistory(QString folder = {});
+    ~HandHistory() override;
     void SetNotify(Notify notify) override { notify_ = std::move(notify); }
 
     // A hand is written in one transaction.
@@ -35,13 +38,16 @@ public:
 private:
     // Opens the file when it is not open yet; false when it cannot be kept.
     bool Ready();
-    // Runs a write; a file found damaged on the way is moved aside and the
-    // write made once more in a new one.
-    bool Write(const char* what, const std::function<Outcome(QSqlDatabase&)>& write);
+    // Runs a write in one transaction; a file found damaged on the way is
+    // moved aside and the write made once more in a new one.
+    bool Write(const char* what, const std::function<Outcome(HandWriter&)>& write);
+    HandWriter& Writer();
     void Tell(const HistoryNotice& notice);
     void TellNotKept(const char* what, const SqlFailure& cause);
 
     HistoryFile file_;
+    std::optional<HandWriter> writer_;  // made at the first write, on the file's connection
+    qint64 gameInPlay_ = 0;             // the game this program writes its hands into
     Notify notify_;
     bool toldNotKept_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "history/history_log.h"
 #include "history/sql.h"
+#include "history/stored_form.h"
 
 namespace kestrune::history {
 namespace {
@@ -25,11 +26,6 @@ QString Condition(const HandFilter& filter) {
 void BindFilter(QSqlQuery& query, const HandFilter& filter, qint64 newestId) {
     query.addBindValue(newestId);
     if (filter.gameId != 0) query.addBindValue(filter.gameId);
-}
-
-std::vector<CardNumber> CardsOf(const QVariant& blob) {
-    const QByteArray bytes = blob.toByteArray();
-    return std::vector<CardNumber>(bytes.begin(), bytes.end());
 }
 
 void LogFailure(const QSqlQuery& query) {
@@ -79,6 +75,11 @@ std::optional<Extent> ExtentOf(QSqlDatabase& db, const HandFilter& filter) {
 }
 
 }  // namespace
+
+std::vector<CardNumber> CardsOfColumn(const QVariant& column) {
+    const QList<qint32> cards = CardsOf(column.toByteArray());
+    return std::vector<CardNumber>(cards.begin(), cards.end());
+}
 
 std::unique_ptr<SqlHandPages> SqlHandPages::Open(QSqlDatabase& db, const HandFilter& filter) {
     const std::optional<Extent> extent = ExtentOf(db, filter);
@@ -148,8 +149,8 @@ std::optional<QList<HandRow>> SqlHandPages::Select(const QString& beyond, qint64
     rows.reserve(count);
     while (query.next()) {
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
-                     QDateTime::fromSecsSinceEpoch(query.value(2).toLongLong()),
-                     query.value(3).toInt(), CardsOf(query.value(4)), CardsOf(query.value(5)),
+                     LocalTimeOf(query.value(2)), query.value(3).toInt(),
+                     CardsOfColumn(query.value(4)), CardsOfColumn(query.value(5)),
                      query.value(6).toInt()});
     }
     // Read upwards, the rows come oldest first: the list is newest first.

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QSqlDatabase>
+#include <QVariant>
 #include <memory>
 
 #include "history/hand_review.h"
@@ -39,5 +40,8 @@ private:
     qint64 throughFromId_;  // the top row's hand when every number down from it is listed; else 0
     QMap<qint64, qint64> knownIds_;  // row -> hand id, at the edges of pages read
 };
+
+// The cards of a hand as a column of the history holds them.
+std::vector<CardNumber> CardsOfColumn(const QVariant& column);
 
 }  // namespace kestrune::history

@@ -19,7 +19,7 @@ struct HandFilter {
 };
 
 // One kept hand as the history stores it. Its points, result and decisions
-// follow from the cards (history/hand_judgement.h).
+// follow from the cards (history/reviewed_hand.h).
 struct HandRow {
     qint64 id = 0;  // the hand's number, in order of play
     qint64 gameId = 0;

@@ -29,7 +29,7 @@ public:
 
     // Who tells the player; nobody until set.
     virtual void SetNotify(Notify notify) = 0;
-    // Writes a settled hand with its decisions, and its game's row when the
+    // Writes a settled hand, and its game's row when the
     // game has none yet (setting game.id). False when the hand could not be
     // kept.
     virtual bool RecordHand(GameEntry& game, const HandRecord& hand) = 0;

@@ -7,9 +7,11 @@
 
 #include "game/odds.h"
 #include "history/csv_writer.h"
-#include "history/hand_judgement.h"
+#include "history/hand_pages.h"
+#include "history/reviewed_hand.h"
 #include "history/history_log.h"
 #include "history/sql.h"
+#include "history/stored_form.h"
 
 namespace kestrune::history {
 namespace {
@@ -57,11 +59,6 @@ QString MoveWord(BestMove move) {
     return MoveWord(move == BestMove::Draw ? PlayerMove::Draw : PlayerMove::Stop);
 }
 
-std::vector<CardNumber> CardsOf(const QVariant& blob) {
-    const QByteArray bytes = blob.toByteArray();
-    return std::vector<CardNumber>(bytes.begin(), bytes.end());
-}
-
 // The two files, each written aside and put in place only when whole.
 class ExportFiles {
 public:
@@ -80,12 +77,12 @@ public:
     bool WriteHand(const QSqlQuery& row) {
         const qint64 handId = row.value(0).toLongLong();
         const int bet = row.value(4).toInt();
-        const std::vector<CardNumber> player = CardsOf(row.value(5));
-        const std::vector<CardNumber> computer = CardsOf(row.value(6));
-        const JudgedHand judged = Judge(player, computer, bet);
+        const std::vector<CardNumber> player = CardsOfColumn(row.value(5));
+        const std::vector<CardNumber> computer = CardsOfColumn(row.value(6));
+        const ReviewedHand judged = ReviewHand(player, computer, bet);
         bool written = hands_.Row(
             {QString::number(handId), row.value(1).toString(), AsText(row.value(2).toString()),
-             TimeWithOffset(QDateTime::fromSecsSinceEpoch(row.value(3).toLongLong())),
+             TimeWithOffset(LocalTimeOf(row.value(3))),
              QString::number(bet), CardsCode(player), QString::number(judged.playerPoints),
              CardsCode(computer), QString::number(judged.computerPoints),
              judged.won ? QStringLiteral("won") : QStringLiteral("lost"),

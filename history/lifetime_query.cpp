@@ -7,6 +7,7 @@
 
 #include "history/history_log.h"
 #include "history/sql.h"
+#include "history/stored_form.h"
 
 namespace kestrune::history {
 namespace {
@@ -68,29 +69,29 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     return true;
 }
 
-QDateTime StoredTime(const QVariant& value) {
-    if (value.isNull()) return {};
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-}
-
 }  // namespace
 
 std::optional<Lifetime> ReadLifetime(QSqlDatabase& db) {
     return InReadTransaction<Lifetime>(db, "lifetime figures", ReadFigures);
 }
 
-std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db) {
+std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay) {
     return InReadTransaction<QList<GameSummary>>(
-        db, "games", [](QSqlQuery& query, QList<GameSummary>& games) {
+        db, "games", [gameInPlay](QSqlQuery& query, QList<GameSummary>& games) {
+            // A game with no end recorded that this program is not playing
+            // lost its program (killed, or crashed): it ended at its last hand.
             if (!query.exec(QStringLiteral(
-                    "SELECT id, player_name, started, ended, start_money, end_money, finished,"
-                    " hands FROM games ORDER BY id DESC")))
+                    "SELECT id, player_name, started, COALESCE(ended, (SELECT settled FROM hands"
+                    "  WHERE game_id = games.id ORDER BY id DESC LIMIT 1)),"
+                    " start_money, end_money, finished, hands FROM games ORDER BY id DESC")))
                 return false;
             while (query.next()) {
-                games.append({query.value(0).toLongLong(), query.value(1).toString(),
-                              StoredTime(query.value(2)), StoredTime(query.value(3)),
+                const qint64 id = query.value(0).toLongLong();
+                const bool inPlay = id == gameInPlay;
+                games.append({id, query.value(1).toString(), LocalTimeOf(query.value(2)),
+                              inPlay ? QDateTime() : LocalTimeOf(query.value(3)),
                               query.value(4).toInt(), query.value(5).toInt(),
-                              query.value(6).toInt() == 1, query.value(7).toInt()});
+                              query.value(6).toInt() == 1, query.value(7).toInt(), inPlay});
             }
             return true;
         });

@@ -12,7 +12,9 @@ namespace kestrune::history {
 // that a game writing meanwhile cannot make them disagree. A failed read is
 // logged and gives nothing.
 std::optional<Lifetime> ReadLifetime(QSqlDatabase& db);
-std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db);  // the newest first
+// The newest first; `gameInPlay` is the id of the game this program is
+// playing (0 for none), the one game shown as in play.
+std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay);
 std::optional<MoneyLine> ReadMoneyLine(QSqlDatabase& db, qint64 gameId);
 
 // How often one move was taken on one total when the other was better.

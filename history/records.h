@@ -5,9 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "game/chance.h"
-#include "history/statistics.h"
-
 namespace kestrune::history {
 
 // A game as the history keeps it. Its row is written with its first hand, so
@@ -19,27 +16,14 @@ struct GameEntry {
     qint32 startMoney = 0;
 };
 
-// One press of More card or Stop while the hand was being dealt.
-struct DecisionRecord {
-    QList<qint32> cards;  // the hand at that moment
-    qint32 points = 0;
-    Move move = Move::Stop;
-    Move bestMove = Move::Stop;
-    Chance moveWin;  // the chance to win with the move taken, then best play
-    Chance bestWin;  // the same with the best move
-};
-
-// A settled hand.
+// A settled hand. Its points, its result and the player's decisions are not
+// kept: the rules work them out again from the cards (game/decisions.h).
 struct HandRecord {
     QDateTime settled;
     qint32 bet = 0;
-    QList<qint32> playerCards;
-    qint32 playerPoints = 0;
+    QList<qint32> playerCards;  // card numbers in the order dealt
     QList<qint32> computerCards;
-    qint32 computerPoints = 0;
-    bool won = false;  // a tie is a win
     qint32 moneyAfter = 0;
-    QList<DecisionRecord> decisions;
 };
 
 }  // namespace kestrune::history

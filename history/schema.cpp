@@ -3,61 +3,47 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <array>
-#include <span>
+
+#include "history/older_history.h"
 
 namespace kestrune::history {
 namespace {
 
-// Version 1: games, their hands and the decisions taken in each hand. Times
-// are UTC in ISO 8601; cards are card numbers, "9,18,2"; a chance is kept as a
-// number for the sums and as its exact fraction.
-constexpr std::array<const char*, 3> kVersion1 = {
+// Version 3. Times are whole seconds since 1970-01-01 UTC; cards are one byte
+// per card number, in the order dealt. A hand's points, its result and the
+// player's decisions are not kept: the rules work them out from the cards.
+// What is kept beside the hands is only what the statistics must not have to
+// work out again over every hand: each hand adds itself to the totals, the
+// mistakes, its game's counters and its block of a hundred hands in the
+// transaction that writes it.
+constexpr std::array<const char*, 9> kTables = {
+    // AUTOINCREMENT: a game's id is never given again, not even after Reset
+    // statistics, so that another copy of the game still playing can never
+    // write into a game that is not its own.
     "CREATE TABLE games ("
-    " id INTEGER PRIMARY KEY,"
+    " id INTEGER PRIMARY KEY AUTOINCREMENT,"
     " player_name TEXT NOT NULL,"
-    " started TEXT NOT NULL,"
-    " ended TEXT,"  // none while the game is in play
+    " started INTEGER NOT NULL,"
+    " ended INTEGER,"  // none while the game is in play, or when its program was killed
     " start_money INTEGER NOT NULL,"
     " end_money INTEGER NOT NULL,"  // after the last hand recorded
-    " finished INTEGER NOT NULL DEFAULT 0 CHECK (finished IN (0, 1)))",
+    " finished INTEGER NOT NULL DEFAULT 0,"
+    " hands INTEGER NOT NULL DEFAULT 0,"
+    " decisions INTEGER NOT NULL DEFAULT 0,"
+    " best_decisions INTEGER NOT NULL DEFAULT 0,"
+    " cost REAL NOT NULL DEFAULT 0)",
 
     "CREATE TABLE hands ("
-    " id INTEGER PRIMARY KEY,"
-    " game_id INTEGER NOT NULL REFERENCES games (id),"
-    " settled TEXT NOT NULL,"
+    " id INTEGER PRIMARY KEY,"  // the hand's number, in order of play
+    " game_id INTEGER NOT NULL,"
+    " settled INTEGER NOT NULL,"
     " bet INTEGER NOT NULL,"
-    " player_cards TEXT NOT NULL,"
-    " player_points INTEGER NOT NULL,"
-    " computer_cards TEXT NOT NULL,"
-    " computer_points INTEGER NOT NULL,"
-    " won INTEGER NOT NULL CHECK (won IN (0, 1)),"  // a tie is a win
-    " money_after INTEGER NOT NULL)",
-
-    "CREATE TABLE decisions ("
-    " id INTEGER PRIMARY KEY,"
-    " hand_id INTEGER NOT NULL REFERENCES hands (id),"
-    " cards TEXT NOT NULL,"
-    " points INTEGER NOT NULL,"
-    " card_count INTEGER NOT NULL,"
-    " move TEXT NOT NULL CHECK (move IN ('stop', 'draw')),"
-    " best_move TEXT NOT NULL CHECK (best_move IN ('stop', 'draw')),"
-    " move_win REAL NOT NULL,"
-    " best_win REAL NOT NULL,"
-    " move_win_exact TEXT NOT NULL,"
-    " best_win_exact TEXT NOT NULL)",
-};
-
-// Version 2: what the statistics read without going through every hand, so
-// that they answer at once however long the history. Each hand adds itself
-// to the running totals (one row) and its mistakes to their counts, and to
-// its game's hand count; here they are worked out for the hands already kept.
-// A game's hands and a hand's decisions are found by index.
-constexpr std::array<const char*, 8> kVersion2 = {
+    " player_cards BLOB NOT NULL,"
+    " computer_cards BLOB NOT NULL,"
+    " money_after INTEGER NOT NULL,"
+    " mistakes INTEGER NOT NULL)",  // decisions that were not the best move
     "CREATE INDEX hands_by_game ON hands (game_id)",
-    "CREATE INDEX decisions_by_hand ON decisions (hand_id)",
-
-    "ALTER TABLE games ADD COLUMN hands INTEGER NOT NULL DEFAULT 0",
-    "UPDATE games SET hands = (SELECT COUNT(*) FROM hands WHERE hands.game_id = games.id)",
+    "CREATE INDEX hands_with_mistakes ON hands (id) WHERE mistakes > 0",
 
     "CREATE TABLE totals ("
     " id INTEGER PRIMARY KEY CHECK (id = 1),"
@@ -68,40 +54,27 @@ constexpr std::array<const char*, 8> kVersion2 = {
     " longest_winning INTEGER NOT NULL, longest_losing INTEGER NOT NULL,"
     " decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL,"
     " expected_cost REAL NOT NULL)",
+    "INSERT INTO totals VALUES (1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
 
-    // Runs of wins and losses: hands in order, numbered apart by result; a
-    // run is where the two numberings keep the same distance.
-    "INSERT INTO totals"
-    " WITH ordered AS ("
-    "   SELECT id, won, ROW_NUMBER() OVER (ORDER BY id)"
-    "                   - ROW_NUMBER() OVER (PARTITION BY won ORDER BY id) AS run"
-    "   FROM hands),"
-    "  runs AS (SELECT won, COUNT(*) AS length, MAX(id) AS last FROM ordered GROUP BY won, run),"
-    "  judged AS (SELECT h.bet, d.move_win_exact = d.best_win_exact AS best,"
-    "             d.best_win - d.move_win AS lost_chance"
-    "             FROM decisions d JOIN hands h ON h.id = d.hand_id)"
-    " SELECT 1, COUNT(*), TOTAL(won), TOTAL(1 - won),"
-    "  TOTAL(CASE WHEN won = 1 THEN bet END), TOTAL(CASE WHEN won = 0 THEN bet END),"
-    "  COALESCE(MAX(CASE WHEN won = 1 THEN bet END), 0),"
-    "  COALESCE(MAX(CASE WHEN won = 0 THEN bet END), 0),"
-    "  COALESCE((SELECT CASE won WHEN 1 THEN length ELSE -length END FROM runs"
-    "            ORDER BY last DESC LIMIT 1), 0),"
-    "  COALESCE((SELECT MAX(length) FROM runs WHERE won = 1), 0),"
-    "  COALESCE((SELECT MAX(length) FROM runs WHERE won = 0), 0),"
-    "  (SELECT COUNT(*) FROM judged), (SELECT TOTAL(best) FROM judged),"
-    "  (SELECT TOTAL(CASE WHEN NOT best THEN 2.0 * bet * lost_chance END) FROM judged)"
-    " FROM hands",
-
+    // How often a move was taken on a total when the other move was better.
     "CREATE TABLE mistakes ("
     " move TEXT NOT NULL, points INTEGER NOT NULL, count INTEGER NOT NULL,"
     " PRIMARY KEY (move, points)) WITHOUT ROWID",
-    "INSERT INTO mistakes SELECT move, points, COUNT(*) FROM decisions"
-    " WHERE move_win_exact <> best_win_exact GROUP BY move, points",
-};
 
-// The statements that take version N - 1 to version N, at index N - 1.
-constexpr std::array<std::span<const char* const>, kSchemaVersion> kSteps = {
-    std::span<const char* const>(kVersion1), std::span<const char* const>(kVersion2)};
+    // Hands 100 * block + 1 to 100 * block + 100, for the progress over time.
+    "CREATE TABLE blocks ("
+    " block INTEGER PRIMARY KEY,"
+    " hands INTEGER NOT NULL, decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL,"
+    " cost REAL NOT NULL)",
+
+    // Answers of the practice, apart from the hands played.
+    "CREATE TABLE practice ("
+    " id INTEGER PRIMARY KEY,"
+    " answered INTEGER NOT NULL,"
+    " cards BLOB NOT NULL,"
+    " move INTEGER NOT NULL,"  // 0 stop, 1 draw: the move the player chose
+    " right INTEGER NOT NULL)",  // 1 when it was the best move
+};
 
 std::optional<int> UserVersion(QSqlDatabase& db) {
     QSqlQuery query(db);
@@ -109,17 +82,15 @@ std::optional<int> UserVersion(QSqlDatabase& db) {
     return query.value(0).toInt();
 }
 
-Outcome MigrateInTransaction(QSqlDatabase& db) {
-    const std::optional<int> version = UserVersion(db);
-    if (!version) return SqlFailure{QStringLiteral("the schema version cannot be read")};
-    if (*version < 0 || *version > kSchemaVersion) {
-        return SqlFailure{
-            QStringLiteral("schema version %1 is not one this program knows").arg(*version)};
+Outcome MigrateInTransaction(QSqlDatabase& db, int version) {
+    if (version > 0) {
+        if (Outcome failed = SetOlderHistoryAside(db)) return failed;
     }
-    for (int step = *version; step < kSchemaVersion; ++step) {
-        for (const char* statement : kSteps[step]) {
-            if (Outcome failed = Exec(db, QString::fromLatin1(statement))) return failed;
-        }
+    for (const char* statement : kTables) {
+        if (Outcome failed = Exec(db, QString::fromLatin1(statement))) return failed;
+    }
+    if (version > 0) {
+        if (Outcome failed = RewriteOlderHistory(db)) return failed;
     }
     if (Outcome failed =
             Exec(db, QStringLiteral("PRAGMA application_id = %1").arg(kApplicationId)))
@@ -131,7 +102,20 @@ Outcome MigrateInTransaction(QSqlDatabase& db) {
 
 Outcome Migrate(QSqlDatabase& db) {
     if (UserVersion(db) == kSchemaVersion) return std::nullopt;
-    return InWriteTransaction(db, [&db] { return MigrateInTransaction(db); });
+    std::optional<int> from;
+    const Outcome failed = InWriteTransaction(db, [&db, &from]() -> Outcome {
+        from = UserVersion(db);
+        if (!from) return SqlFailure{QStringLiteral("the schema version cannot be read")};
+        if (*from < 0 || *from > kSchemaVersion) {
+            return SqlFailure{
+                QStringLiteral("schema version %1 is not one this program knows").arg(*from)};
+        }
+        if (*from == kSchemaVersion) return std::nullopt;  // another program migrated it
+        return MigrateInTransaction(db, *from);
+    });
+    // The older form's rows leave free pages behind: give them back to the disk.
+    if (!failed && from && *from > 0 && *from < kSchemaVersion) Exec(db, QStringLiteral("VACUUM"));
+    return failed;
 }
 
 }  // namespace kestrune::history

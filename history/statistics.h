@@ -15,12 +15,15 @@ enum class Move { Stop, Draw };
 struct GameSummary {
     qint64 id = 0;
     QString playerName;
-    QDateTime started;
-    QDateTime ended;       // invalid while the game is in play
+    QDateTime started;     // in local time, as are all times read from the history
+    // Invalid while the game is in play; for a game whose program ended
+    // without saying so (killed, or crashed), the time of its last hand.
+    QDateTime ended;
     qint32 startMoney = 0;
     qint32 endMoney = 0;   // the money after the last hand recorded
     bool finished = false; // ended through Finish game, not abandoned
     qint32 hands = 0;
+    bool inPlay = false;   // the game this program is playing now
 };
 
 // The money after each hand of one game, in order; the first value is the

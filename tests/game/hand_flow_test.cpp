@@ -337,7 +337,8 @@ public:
 
 // The observer hears the game start, each move of the player with the hand
 // before it, and the settled hand with both hands' cards and the new money; a
-// hand at 20 that the left button ends is no move of the player's.
+// hand at 20 that the left button ends, and a Stop pressed over 21, where More
+// card is off, are no moves of the player's.
 TEST_F(HandFlowTest, ObserverHearsGamesMovesAndSettledHands) {
     ToldObserver observer;
     game.SetObserver(&observer);
@@ -351,6 +352,10 @@ TEST_F(HandFlowTest, ObserverHearsGamesMovesAndSettledHands) {
     game.MoreCardOrNew();  // the next hand: 13
     game.MoreCardOrNew();  // 20
     game.MoreCardOrNew();  // the left button at 20 ends the hand: 20 against 18
+    cards.Add({kTen, kNine, kFive, kTen, kEight});
+    game.MoreCardOrNew();  // the next hand: 19
+    game.MoreCardOrNew();  // 24, over 21: More card is off
+    game.PlayerStops();    // a forced Stop, no move of the player's
     EXPECT_EQ(observer.told, (std::vector<std::string>{
                                  "game 100 bet 10 cards 0",
                                  "draw on 14 in 2",
@@ -358,6 +363,8 @@ TEST_F(HandFlowTest, ObserverHearsGamesMovesAndSettledHands) {
                                  "settled 9,5,2, 16 / 10,8, 18 lose 90",
                                  "draw on 13 in 2",
                                  "settled 10,25,7, 20 / 10,8, 18 win 100",
+                                 "draw on 19 in 2",
+                                 "settled 10,9,5, 24 / 10,8, 18 lose 90",
                              }));
     EXPECT_TRUE(cards.Exhausted());
 }

@@ -16,10 +16,7 @@ history::HandRecord WonHand(qint32 moneyAfter) {
     hand.settled = QDateTime::currentDateTimeUtc();
     hand.bet = 5;
     hand.playerCards = {10, 9};
-    hand.playerPoints = 19;
     hand.computerCards = {10, 8};
-    hand.computerPoints = 18;
-    hand.won = true;
     hand.moneyAfter = moneyAfter;
     return hand;
 }

@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 #include <random>
 
 #include "child_process.h"
@@ -15,13 +16,16 @@ namespace {
 // history_player playing into this test's data folder.
 class Player {
 public:
-    Player(const QString& dataHome, const std::string& name, std::int64_t seed, int hands) {
+    // A player that goes on at each Go() for one hand only when `step`.
+    Player(const QString& dataHome, const std::string& name, std::int64_t seed, int hands,
+           bool step = false) {
         ProgramSetup setup;
         setup.environment = {"XDG_DATA_HOME=" + dataHome.toStdString()};
         setup.stdinFd = go_.readEnd();
         setup.stdoutFd = played_.writeEnd();
-        pid_ = StartProgram(HISTORY_PLAYER, {name, std::to_string(seed), std::to_string(hands)},
-                            setup);
+        std::vector<std::string> arguments{name, std::to_string(seed), std::to_string(hands)};
+        if (step) arguments.push_back("step");
+        pid_ = StartProgram(HISTORY_PLAYER, arguments, setup);
         played_.CloseWriteEnd();
     }
     void Go() const { go_.Send(); }
@@ -49,12 +53,8 @@ QStringList HandsOf(std::int64_t seed, int hands) {
 }
 
 QStringList RecordedHandsOf(DatabaseReader& db, const std::string& name) {
-    QStringList hands;
-    for (const QVariantList& row : db.Rows(HandRowsQuery(QStringLiteral(
-             "game_id IN (SELECT id FROM games WHERE player_name = '%1')")
-                                                      .arg(QString::fromStdString(name)))))
-        hands.append(row[0].toString());
-    return hands;
+    return RecordedHands(db, QStringLiteral("game_id IN (SELECT id FROM games WHERE player_name = '%1')")
+                                 .arg(QString::fromStdString(name)));
 }
 
 class DurabilityTest : public HistoryTest {};
@@ -94,6 +94,20 @@ TEST_F(DurabilityTest, SigkillAtAnyInstantLosesNoSettledHand) {
         ASSERT_GE(recorded.size(), reported);
         ASSERT_LE(recorded.size(), reported + 1);
         EXPECT_EQ(recorded, played.mid(0, recorded.size()));
+        if (recorded.isEmpty()) continue;
+        // No program plays the game any more: it is unfinished, ended with its last hand.
+        const std::optional<QList<history::GameSummary>> games = MakeHistory()->Games();
+        ASSERT_TRUE(games);
+        const auto killed = std::find_if(games->begin(), games->end(), [&](const auto& game) {
+            return game.playerName == QString::fromStdString(name);
+        });
+        ASSERT_NE(killed, games->end());
+        EXPECT_FALSE(killed->inPlay);
+        EXPECT_FALSE(killed->finished);
+        EXPECT_EQ(killed->ended.toSecsSinceEpoch(),
+                  db.Value(QStringLiteral("SELECT MAX(settled) FROM hands WHERE game_id = %1")
+                               .arg(killed->id))
+                      .toLongLong());
     }
 }
 
@@ -118,6 +132,46 @@ TEST_F(DurabilityTest, TwoGamesAtOnceBothKeepEveryHand) {
     EXPECT_EQ(db.Value("SELECT COUNT(*) FROM games WHERE ended IS NOT NULL").toInt(),
               db.Value("SELECT COUNT(*) FROM games").toInt())
         << "each game ended, abandoned, when its program did";
+}
+
+// Reset statistics while two programs are playing: each goes on in a new
+// game of its own, with an id no game has had, and neither program's hand
+// ever lands in the other's game.
+TEST_F(DurabilityTest, ResetBetweenTwoProgramsHandsKeepsEachInItsOwnGame) {
+    constexpr std::int64_t kFirstSeed = 1'765'400'001, kSecondSeed = 1'765'400'002;
+    Player first(DataHome(), "first", kFirstSeed, 3, true);
+    Player second(DataHome(), "second", kSecondSeed, 2, true);
+    for (int hand = 0; hand < 2; ++hand) {
+        first.Go();
+        ASSERT_TRUE(first.HandWritten());
+    }
+    second.Go();
+    ASSERT_TRUE(second.HandWritten());
+    qint64 highestBefore = 0;
+    {
+        DatabaseReader db(FilePath());
+        highestBefore = db.Value("SELECT MAX(id) FROM games").toLongLong();
+    }
+    ASSERT_TRUE(MakeHistory()->Reset());
+
+    second.Go();  // the first hand after the Reset makes a new game row...
+    ASSERT_TRUE(second.HandWritten());
+    first.Go();  // ...which must not be taken for the first program's game
+    ASSERT_TRUE(first.HandWritten());
+    EXPECT_FALSE(first.HandWritten());
+    EXPECT_FALSE(second.HandWritten());
+    EXPECT_EQ(Ending(first.Pid()), "exit 0");
+    EXPECT_EQ(Ending(second.Pid()), "exit 0");
+
+    DatabaseReader db(FilePath());
+    EXPECT_EQ(RecordedHandsOf(db, "first"), HandsOf(kFirstSeed, 3).mid(2));
+    EXPECT_EQ(RecordedHandsOf(db, "second"), HandsOf(kSecondSeed, 2).mid(1));
+    EXPECT_EQ(db.Value("SELECT COUNT(*) FROM games").toInt(), 2);
+    EXPECT_EQ(db.Value(QStringLiteral("SELECT COUNT(*) FROM games WHERE id > %1").arg(highestBefore))
+                  .toInt(),
+              2)
+        << "no id given again";
+    EXPECT_EQ(db.Value("SELECT COUNT(*) FROM hands").toInt(), 2);
 }
 
 }  // namespace

@@ -73,7 +73,14 @@ namespace {
 QString CardList(const DealtHand& hand) {
     QStringList cards;
     for (CardNumber card : hand.cards) cards.append(QString::number(card));
-    return cards.join(',') + ' ' + QString::number(hand.points);
+    return cards.join(',');
+}
+
+// Card numbers kept one byte each.
+QString CardList(const QByteArray& bytes) {
+    QStringList cards;
+    for (const char byte : bytes) cards.append(QString::number(static_cast<unsigned char>(byte)));
+    return cards.join(',');
 }
 
 }  // namespace
@@ -88,19 +95,24 @@ void HandLog::PlayerMoved(const GameState& state, PlayerMove move) {
 }
 
 void HandLog::HandSettled(const GameState& state, const SettledHand& hand) {
-    hands.append(QStringLiteral("%1 / %2 %3 %4 bet %5")
-                     .arg(CardList(hand.player), CardList(hand.computer),
-                          hand.result == HandResult::Win ? "win" : "lose")
+    hands.append(QStringLiteral("%1 / %2 %3 bet %4")
+                     .arg(CardList(hand.player), CardList(hand.computer))
                      .arg(state.score)
                      .arg(state.bet));
     if (passOn_) passOn_->HandSettled(state, hand);
 }
 
-QString HandRowsQuery(const QString& where) {
-    return "SELECT player_cards || ' ' || player_points || ' / ' || computer_cards || ' ' ||"
-           " computer_points || ' ' || CASE won WHEN 1 THEN 'win' ELSE 'lose' END || ' ' ||"
-           " money_after || ' bet ' || bet FROM hands WHERE " +
-           where + " ORDER BY id";
+QStringList RecordedHands(DatabaseReader& db, const QString& where) {
+    QStringList hands;
+    for (const QVariantList& row :
+         db.Rows("SELECT player_cards, computer_cards, money_after, bet FROM hands WHERE " + where +
+                 " ORDER BY id")) {
+        hands.append(QStringLiteral("%1 / %2 %3 bet %4")
+                         .arg(CardList(row[0].toByteArray()), CardList(row[1].toByteArray()))
+                         .arg(row[2].toInt())
+                         .arg(row[3].toInt()));
+    }
+    return hands;
 }
 
 }  // namespace kestrune::testing

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 #include <memory>
@@ -58,7 +59,8 @@ private:
 };
 
 // The hands a game played, as text, for comparing with the history: "9,18,2
-// 16 / 10,21 18 lose 90 bet 10".
+// / 10,21 90 bet 10", the player's cards, the computer's, the money after the
+// hand and its bet.
 class HandLog final : public PlayObserver {
 public:
     explicit HandLog(PlayObserver* passOn = nullptr) : passOn_(passOn) {}
@@ -73,7 +75,8 @@ private:
     PlayObserver* passOn_;
 };
 
-// The same text made from the hands table of the history, in order.
-QString HandRowsQuery(const QString& where = "1");
+// The same texts made from the hands of the history `where` an SQL condition
+// holds, in order.
+QStringList RecordedHands(DatabaseReader& db, const QString& where = "1");
 
 }  // namespace kestrune::testing

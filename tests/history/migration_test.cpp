@@ -1,16 +1,17 @@
 #include <QDir>
 #include <QFile>
 
+#include "game/odds.h"
 #include "history/schema.h"
 #include "tests/history/history_fixture.h"
 
 namespace kestrune::testing {
 namespace {
 
-// The schema as the first version of the history wrote it, kept here as it
-// was so that a change to the program's migrations cannot hide a file of that
-// version it no longer reads.
-const char* const kVersion1Schema[] = {
+// The schemas as the first and second versions of the history wrote them,
+// kept here as they were so that a change to the program's migrations cannot
+// hide a file of those versions it no longer reads.
+const QStringList kVersion1Schema = {
     "PRAGMA application_id = 1263752274",  // "KSTR"
     "CREATE TABLE games (id INTEGER PRIMARY KEY, player_name TEXT NOT NULL,"
     " started TEXT NOT NULL, ended TEXT, start_money INTEGER NOT NULL,"
@@ -28,23 +29,119 @@ const char* const kVersion1Schema[] = {
     " best_move TEXT NOT NULL CHECK (best_move IN ('stop', 'draw')),"
     " move_win REAL NOT NULL, best_win REAL NOT NULL,"
     " move_win_exact TEXT NOT NULL, best_win_exact TEXT NOT NULL)",
-    "PRAGMA user_version = 1",
+};
+// Version 2 added these to version 1 (its totals and mistakes are filled in
+// by the test, as that version's own migration would have, forced Stops and
+// all).
+const QStringList kVersion2Additions = {
+    "CREATE INDEX hands_by_game ON hands (game_id)",
+    "CREATE INDEX decisions_by_hand ON decisions (hand_id)",
+    "ALTER TABLE games ADD COLUMN hands INTEGER NOT NULL DEFAULT 0",
+    "CREATE TABLE totals (id INTEGER PRIMARY KEY CHECK (id = 1),"
+    " hands INTEGER NOT NULL, won INTEGER NOT NULL, lost INTEGER NOT NULL,"
+    " money_won INTEGER NOT NULL, money_lost INTEGER NOT NULL,"
+    " biggest_win INTEGER NOT NULL, biggest_loss INTEGER NOT NULL, streak INTEGER NOT NULL,"
+    " longest_winning INTEGER NOT NULL, longest_losing INTEGER NOT NULL,"
+    " decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL, expected_cost REAL NOT NULL)",
+    "CREATE TABLE mistakes (move TEXT NOT NULL, points INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (move, points)) WITHOUT ROWID",
+};
+
+// A hand of an older file with the decisions that version wrote for it, a
+// forced Stop (on 20 or more) among them, and what a player writes down of
+// it: the moves that were a choice and, of those, the mistakes.
+struct OlderHand {
+    int game;
+    const char* playerCards;
+    int playerPoints;
+    const char* computerCards;
+    int computerPoints;
+    bool won;
+    int moneyAfter;
+    QStringList olderDecisions;  // "move points cards"
+    int choices;
+    struct Mistake {
+        PlayerMove move;
+        int points;
+        int cards;  // in hand then
+    };
+    QList<Mistake> mistakes;
+};
+
+// Two games of bet 10: the first finished, the second's program killed.
+const QList<OlderHand> kOlderHands = {
+    {1, "10,9", 19, "10,8", 18, true, 110, {"stop 19 10,9"}, 1, {}},
+    {1, "10,10", 20, "10,8", 18, true, 120, {"stop 20 10,10"}, 0, {}},
+    {1, "10,9,5", 24, "10,8", 18, false, 110, {"draw 19 10,9", "stop 24 10,9,5"}, 1,
+     {{PlayerMove::Draw, 19, 2}}},
+    {1, "13,12,11", 9, "10,8", 18, false, 100, {"draw 7 13,12", "stop 9 13,12,11"}, 2,
+     {{PlayerMove::Stop, 9, 3}}},
+    {1, "2,3,4,10", 19, "10,9", 19, true, 110,
+     {"draw 5 2,3", "draw 9 2,3,4", "stop 19 2,3,4,10"}, 3, {}},
+    {2, "10,9", 19, "10,10", 20, false, 100, {"stop 19 10,9"}, 1, {}},
 };
 
 class MigrationTest : public HistoryTest {
 protected:
-    // A hand the test records: 17 against 18, lost, or 19 against 18, won.
-    static history::HandRecord Hand(bool won, qint32 moneyAfter) {
+    // A hand the test records: 17 against 18, lost.
+    static history::HandRecord LostHand(qint32 moneyAfter) {
         history::HandRecord hand;
         hand.settled = QDateTime::currentDateTimeUtc();
         hand.bet = 10;
-        hand.playerCards = won ? QList<qint32>{10, 9} : QList<qint32>{10, 7};
-        hand.playerPoints = won ? 19 : 17;
+        hand.playerCards = {10, 7};
         hand.computerCards = {10, 8};
-        hand.computerPoints = 18;
-        hand.won = won;
         hand.moneyAfter = moneyAfter;
         return hand;
+    }
+
+    // An older file of `version` holding kOlderHands.
+    void MakeOlderFile(int version) {
+        ASSERT_TRUE(QDir().mkpath(Folder()));
+        DatabaseReader older(FilePath());
+        for (const QString& statement : kVersion1Schema) older.Run(statement);
+        if (version == 2) {
+            for (const QString& statement : kVersion2Additions) older.Run(statement);
+        }
+        older.Run("INSERT INTO games (id, player_name, started, ended, start_money, end_money,"
+                  " finished) VALUES (1, 'Old', '2026-01-02T10:00:00.000Z',"
+                  " '2026-01-02T10:30:00.000Z', 100, 110, 1)");
+        older.Run("INSERT INTO games (id, player_name, started, ended, start_money, end_money,"
+                  " finished) VALUES (2, 'Old', '2026-01-02T10:05:30.000Z', NULL, 110, 100, 0)");
+        int handId = 0;
+        int decisions = 0;
+        for (const OlderHand& hand : kOlderHands) {
+            ++handId;
+            older.Run(QStringLiteral("INSERT INTO hands VALUES (%1, %2, '2026-01-02T10:0%1:00.000Z',"
+                                     " 10, '%3', %4, '%5', %6, %7, %8)")
+                          .arg(handId)
+                          .arg(hand.game)
+                          .arg(hand.playerCards)
+                          .arg(hand.playerPoints)
+                          .arg(hand.computerCards)
+                          .arg(hand.computerPoints)
+                          .arg(hand.won ? 1 : 0)
+                          .arg(hand.moneyAfter));
+            for (const QString& decision : hand.olderDecisions) {
+                const QStringList parts = decision.split(' ');
+                older.Run(QStringLiteral("INSERT INTO decisions VALUES (%1, %2, '%3', %4, %5, '%6',"
+                                         " 'stop', 0.4, 0.4, '4/10', '4/10')")
+                              .arg(++decisions)
+                              .arg(handId)
+                              .arg(parts[2], parts[1])
+                              .arg(parts[2].count(',') + 1)
+                              .arg(parts[0]));
+            }
+        }
+        if (version == 2) {
+            // What that version's totals said, forced Stops counted as best moves.
+            older.Run(QStringLiteral("INSERT INTO totals VALUES (1, 6, 3, 3, 30, 30, 10, 10, -1,"
+                                     " 2, 2, %1, %1, 0)")
+                          .arg(decisions));
+            older.Run("INSERT INTO mistakes VALUES ('stop', 24, 5)");
+            older.Run("UPDATE games SET hands = (SELECT COUNT(*) FROM hands"
+                      " WHERE hands.game_id = games.id)");
+        }
+        older.Run(QStringLiteral("PRAGMA user_version = %1").arg(version));
     }
 
     // What every file looks like once the program has opened it.
@@ -56,7 +153,8 @@ protected:
         EXPECT_EQ(db.Value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
                            " ORDER BY name)")
                       .toString(),
-                  "decisions decisions_by_hand games hands hands_by_game mistakes totals");
+                  "blocks games hands hands_by_game hands_with_mistakes mistakes practice"
+                  " sqlite_sequence totals");
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
     }
 };
@@ -74,74 +172,87 @@ TEST_F(MigrationTest, NewOrEmptyFileBecomesTheCurrentSchema) {
         }
         auto history = MakeHistory();
         history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
-        ASSERT_TRUE(history->RecordHand(game, Hand(true, 110)));
+        ASSERT_TRUE(history->RecordHand(game, LostHand(90)));
         EXPECT_EQ(history->LifetimeFigures()->hands, 1);
         ExpectCurrentSchema();
         EXPECT_TRUE(notices.isEmpty());
     }
 }
 
-// A file of the first version keeps its games and hands and gains the
-// running totals worked out from them: the figures are right at once, and the
-// next hands go on from them (a run of losses goes on from the last hand).
-TEST_F(MigrationTest, VersionOneFileKeepsItsHandsAndGainsTheirTotals) {
-    ASSERT_TRUE(QDir().mkpath(Folder()));
-    {
-        DatabaseReader v1(FilePath());
-        for (const char* statement : kVersion1Schema) v1.Run(statement);
-        v1.Run("INSERT INTO games VALUES (1, 'Old', '2026-01-02T10:00:00.000Z',"
-               " '2026-01-02T10:30:00.000Z', 100, 120, 1)");
-        v1.Run("INSERT INTO games VALUES (2, 'Old', '2026-01-03T10:00:00.000Z', NULL, 100, 70, 0)");
-        // Won, won, lost, lost, lost, won, then lost in the second game.
-        const int won[] = {1, 1, 0, 0, 0, 1, 0};
-        for (int hand = 0; hand < 7; ++hand) {
-            v1.Run(QStringLiteral("INSERT INTO hands VALUES (%1, %2, '2026-01-02T10:0%1:00.000Z',"
-                                  " 10, '10,9', 19, '10,8', 18, %3, 100)")
-                       .arg(hand + 1)
-                       .arg(hand < 6 ? 1 : 2)
-                       .arg(won[hand]));
+// A file of the first or second version keeps its games and hands, with their
+// numbers; the forced Stops it held as decisions are gone, and the totals,
+// the mistakes and the games' counters are those of the choices the player
+// made. The next hands go on from them (a run of losses goes on from the
+// last hand).
+TEST_F(MigrationTest, OlderFileKeepsItsHandsAndLosesItsForcedStops) {
+    // The test's own account of the hands, from what it wrote down.
+    qint64 choices = 0, mistakes = 0;
+    double cost = 0.0;
+    for (const OlderHand& hand : kOlderHands) {
+        choices += hand.choices;
+        for (const OlderHand::Mistake& mistake : hand.mistakes) {
+            ++mistakes;
+            const HandOdds odds = OddsFor(mistake.points, mistake.cards);
+            const Chance taken = mistake.move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop;
+            cost += 2 * 10 * (odds.winWithBestPlay.Value() - taken.Value());
         }
-        v1.Run("INSERT INTO decisions VALUES (1, 3, '10,7', 17, 2, 'stop', 'draw', 0.4, 0.41,"
-               " '4/10', '41/100')");
     }
-    auto history = MakeHistory();
-    const std::optional<history::Lifetime> figures = history->LifetimeFigures();
-    ASSERT_TRUE(figures);
-    EXPECT_EQ(figures->games, 2);
-    EXPECT_EQ(figures->hands, 7);
-    EXPECT_EQ(figures->won, 3);
-    EXPECT_EQ(figures->longestWinningStreak, 2);
-    EXPECT_EQ(figures->longestLosingStreak, 3);
-    EXPECT_EQ(figures->bestFinalMoney, 120);
-    EXPECT_EQ(figures->decisions, 1);
-    EXPECT_NEAR(figures->expectedCost, 2 * 10 * 0.01, 1e-12);
-    ExpectCurrentSchema();
+    ASSERT_EQ(choices, 8);
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(QStringLiteral("version %1").arg(version).toStdString());
+        QDir(Folder()).removeRecursively();
+        MakeOlderFile(version);
+        auto history = MakeHistory();
+        const std::optional<history::Lifetime> figures = history->LifetimeFigures();
+        ASSERT_TRUE(figures);
+        EXPECT_EQ(figures->games, 2);
+        EXPECT_EQ(figures->hands, 6);
+        EXPECT_EQ(figures->won, 3);
+        EXPECT_EQ(figures->moneyWon, 30);
+        EXPECT_EQ(figures->longestWinningStreak, 2);
+        EXPECT_EQ(figures->longestLosingStreak, 2);
+        EXPECT_EQ(figures->bestFinalMoney, 110);
+        EXPECT_EQ(figures->decisions, choices);
+        EXPECT_EQ(figures->bestDecisions, choices - mistakes);
+        EXPECT_NEAR(figures->expectedCost, cost, 1e-12);
+        ASSERT_TRUE(figures->commonMistake);
+        EXPECT_EQ(figures->commonMistake->count, 1) << "no forced Stop among the mistakes";
+        ExpectCurrentSchema();
 
-    ASSERT_TRUE(figures->commonMistake);
-    EXPECT_EQ(figures->commonMistake->move, history::Move::Stop);
-    EXPECT_EQ(figures->commonMistake->lowTotal, 17);
-    EXPECT_EQ(figures->commonMistake->count, 1);
-    const std::optional<QList<history::GameSummary>> games = history->Games();
-    ASSERT_TRUE(games);
-    ASSERT_EQ(games->size(), 2);
-    EXPECT_EQ(games->at(0).hands, 1);
-    EXPECT_EQ(games->at(1).hands, 6);
-    EXPECT_EQ(games->at(1).playerName, "Old");
-    EXPECT_EQ(history->MoneyOf(1)->size(), 7);
+        const std::optional<QList<history::GameSummary>> games = history->Games();
+        ASSERT_TRUE(games);
+        ASSERT_EQ(games->size(), 2);
+        EXPECT_EQ(games->at(1).hands, 5);
+        EXPECT_EQ(games->at(1).playerName, "Old");
+        EXPECT_EQ(games->at(1).started, QDateTime(QDate(2026, 1, 2), QTime(10, 0), Qt::UTC));
+        EXPECT_EQ(games->at(1).ended, QDateTime(QDate(2026, 1, 2), QTime(10, 30), Qt::UTC));
+        EXPECT_TRUE(games->at(1).finished);
+        EXPECT_EQ(games->at(0).hands, 1);
+        EXPECT_FALSE(games->at(0).inPlay) << "no program is playing it";
+        EXPECT_EQ(games->at(0).ended, QDateTime(QDate(2026, 1, 2), QTime(10, 6), Qt::UTC))
+            << "its program was killed: it ended with its last hand";
+        EXPECT_EQ(history->MoneyOf(1), (QList<qint32>{100, 110, 120, 110, 100, 110}));
+        {
+            DatabaseReader db(FilePath());
+            EXPECT_EQ(db.Value("SELECT group_concat(id || ':' || mistakes, ' ') FROM hands").toString(),
+                      "1:0 2:0 3:1 4:1 5:0 6:0");
+            EXPECT_EQ(db.Value("SELECT decisions || ' ' || best_decisions FROM games WHERE id = 1")
+                          .toString(),
+                      "7 5");
+        }
 
-    // The last hand of the file was lost: three more losses make a run of four.
-    history::GameEntry game{2, "Old", {}, 100};
-    for (const qint32 money : {60, 50, 40}) ASSERT_TRUE(history->RecordHand(game, Hand(false, money)));
-    EXPECT_EQ(game.id, 2) << "the hands go to the game in the file";
-    const std::optional<history::Lifetime> after = history->LifetimeFigures();
-    ASSERT_TRUE(after);
-    EXPECT_EQ(after->hands, 10);
-    EXPECT_EQ(after->longestLosingStreak, 4);
-    EXPECT_EQ(after->longestWinningStreak, 2);
-    EXPECT_EQ(history->Games()->at(0).hands, 4);
-    DatabaseReader db(FilePath());
-    EXPECT_EQ(db.Value("SELECT end_money FROM games WHERE id = 2").toInt(), 40);
-    EXPECT_TRUE(notices.isEmpty());
+        // The last hand of the file was lost: three more losses make a run of four.
+        history::GameEntry game{2, "Old", {}, 110};
+        for (const qint32 money : {90, 80, 70}) ASSERT_TRUE(history->RecordHand(game, LostHand(money)));
+        EXPECT_EQ(game.id, 2) << "the hands go to the game in the file";
+        const std::optional<history::Lifetime> after = history->LifetimeFigures();
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->hands, 9);
+        EXPECT_EQ(after->longestLosingStreak, 4);
+        EXPECT_EQ(after->longestWinningStreak, 2);
+        EXPECT_EQ(history->Games()->at(0).hands, 4);
+        EXPECT_TRUE(notices.isEmpty());
+    }
 }
 
 // A file written by a newer Kestrune is left as it is: the hand goes
@@ -156,7 +267,7 @@ TEST_F(MigrationTest, NewerFileIsLeftAlone) {
     }
     auto history = MakeHistory();
     history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
-    EXPECT_FALSE(history->RecordHand(game, Hand(true, 110)));
+    EXPECT_FALSE(history->RecordHand(game, LostHand(90)));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::NotKept);
     DatabaseReader db(FilePath());

@@ -13,17 +13,15 @@ namespace {
 
 using history::Move;
 
-// The figures worked out by the test itself from what the game did: each
-// hand's result and bet, and each decision's chances from the odds.
+// The figures worked out by the test itself from what the player did: each
+// hand's result and bet, and each button pressed while More card was on, a
+// move the player could choose, judged by the odds.
 class Accountant final : public PlayObserver {
 public:
-    explicit Accountant(PlayObserver& passOn) : passOn_(passOn) {}
+    Accountant(PlayObserver& passOn, const SeededPlay& player) : passOn_(passOn), player_(player) {}
 
     void GameStarted(const GameState& state) override { passOn_.GameStarted(state); }
     void PlayerMoved(const GameState& state, PlayerMove move) override {
-        const HandOdds odds = OddsFor(state.handTotal, state.cardCount);
-        const Chance taken = move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop;
-        pending_.push_back({move, state.handTotal, taken, odds.winWithBestPlay});
         passOn_.PlayerMoved(state, move);
     }
     void HandSettled(const GameState& state, const SettledHand& hand) override {
@@ -35,35 +33,34 @@ public:
         run_ = (won == (run_ > 0) && run_ != 0) ? run_ + (won ? 1 : -1) : (won ? 1 : -1);
         longestWinning = std::max(longestWinning, run_);
         longestLosing = std::max(longestLosing, -run_);
-        for (const Pending& decision : pending_) {
+        for (const Press& press : player_.Presses()) {
+            if (!press.moreCardOn) {
+                ++forcedStops;
+                continue;
+            }
             ++decisions;
-            if (decision.taken == decision.best) {
+            const HandOdds odds = OddsFor(press.points, press.cards);
+            const Chance taken = press.move == PlayerMove::Draw ? odds.winIfDraw : odds.winIfStop;
+            if (taken == odds.winWithBestPlay) {
                 ++bestDecisions;
             } else {
-                cost += 2.0 * state.bet * (decision.best.Value() - decision.taken.Value());
-                ++mistakes[{decision.move == PlayerMove::Draw ? Move::Draw : Move::Stop,
-                            decision.points}];
+                cost += 2.0 * state.bet * (odds.winWithBestPlay.Value() - taken.Value());
+                ++mistakes[{press.move == PlayerMove::Draw ? Move::Draw : Move::Stop, press.points}];
+                if (press.move == PlayerMove::Draw && press.points == 19) ++drewOnNineteen;
             }
         }
-        pending_.clear();
         passOn_.HandSettled(state, hand);
     }
 
     qint64 hands = 0, won = 0, lost = 0, moneyWon = 0, moneyLost = 0;
     qint32 biggestWin = 0, biggestLoss = 0, longestWinning = 0, longestLosing = 0;
-    qint64 decisions = 0, bestDecisions = 0;
+    qint64 decisions = 0, bestDecisions = 0, forcedStops = 0, drewOnNineteen = 0;
     double cost = 0.0;
     std::map<std::pair<Move, int>, int> mistakes;
 
 private:
-    struct Pending {
-        PlayerMove move;
-        int points;
-        Chance taken;
-        Chance best;
-    };
     PlayObserver& passOn_;
-    std::vector<Pending> pending_;
+    const SeededPlay& player_;
     int run_ = 0;
 };
 
@@ -75,9 +72,9 @@ class SeededGameTest : public HistoryTest {};
 TEST_F(SeededGameTest, HistoryAndFiguresMatchTheHandsPlayed) {
     auto history = MakeHistory();
     auto recorder = std::make_unique<history::GameRecorder>(*history);
-    Accountant accountant(*recorder);
+    SeededPlay play(1'765'000'126, "Mila");
+    Accountant accountant(*recorder, play);
     HandLog log(&accountant);
-    SeededPlay play(1'765'000'123, "Mila");
     play.CurrentGame().SetObserver(&log);
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     play.Start();
@@ -96,13 +93,25 @@ TEST_F(SeededGameTest, HistoryAndFiguresMatchTheHandsPlayed) {
         play.PlayHand();
     }
     const qint32 secondMoney = play.CurrentGame().State().score;
+    // The game this program plays is the one in play, and the one alone.
+    const std::optional<QList<history::GameSummary>> playing = history->Games();
+    ASSERT_TRUE(playing);
+    ASSERT_EQ(playing->size(), 2);
+    EXPECT_TRUE(playing->at(0).inPlay);
+    EXPECT_FALSE(playing->at(0).ended.isValid());
+    EXPECT_FALSE(playing->at(1).inPlay);
     recorder.reset();  // the program ends with the second game in play: abandoned
 
     DatabaseReader db(FilePath());
-    QStringList rows;
-    for (const QVariantList& row : db.Rows(HandRowsQuery())) rows.append(row[0].toString());
-    EXPECT_EQ(rows, log.hands);
-    EXPECT_EQ(db.Value("SELECT COUNT(*) FROM decisions").toLongLong(), accountant.decisions);
+    EXPECT_EQ(RecordedHands(db), log.hands);
+    // Each hand adds itself to its game and its block of a hundred hands.
+    EXPECT_EQ(db.Value("SELECT SUM(decisions) || ' ' || SUM(best_decisions) FROM games").toString(),
+              QStringLiteral("%1 %2").arg(accountant.decisions).arg(accountant.bestDecisions));
+    EXPECT_EQ(db.Value("SELECT SUM(hands) || ' ' || SUM(decisions) FROM blocks").toString(),
+              QStringLiteral("72 %1").arg(accountant.decisions));
+    EXPECT_NEAR(db.Value("SELECT SUM(cost) FROM games").toDouble(), accountant.cost, 1e-9);
+    EXPECT_EQ(db.Value("SELECT SUM(mistakes) FROM hands").toLongLong(),
+              accountant.decisions - accountant.bestDecisions);
 
     const std::optional<QList<history::GameSummary>> games = history->Games();
     ASSERT_TRUE(games);
@@ -120,6 +129,7 @@ TEST_F(SeededGameTest, HistoryAndFiguresMatchTheHandsPlayed) {
     EXPECT_EQ(second.endMoney, secondMoney);
     EXPECT_FALSE(second.finished);
     EXPECT_TRUE(second.ended.isValid()) << "abandoned when the recorder went";
+    EXPECT_FALSE(second.inPlay);
     EXPECT_EQ(history->MoneyOf(first.id), firstGameMoney);
 
     const std::optional<history::Lifetime> figures = history->LifetimeFigures();
@@ -138,7 +148,10 @@ TEST_F(SeededGameTest, HistoryAndFiguresMatchTheHandsPlayed) {
     EXPECT_EQ(figures->decisions, accountant.decisions);
     EXPECT_EQ(figures->bestDecisions, accountant.bestDecisions);
     EXPECT_NEAR(figures->expectedCost, accountant.cost, 1e-9);
-    // The seed and the way of play give both kinds of decision.
+    // The seed and the way of play give both kinds of decision, a draw on 19
+    // among the mistakes, and Stops pressed with More card off.
+    EXPECT_GT(accountant.forcedStops, 0);
+    EXPECT_GT(accountant.drewOnNineteen, 0);
     EXPECT_GT(accountant.bestDecisions, 0);
     EXPECT_LT(accountant.bestDecisions, accountant.decisions);
     EXPECT_GT(accountant.cost, 0.0);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/rules.h"
-
 namespace kestrune::testing {
 
 SeededPlay::SeededPlay(std::int64_t seed, const std::string& playerName)
@@ -18,12 +16,21 @@ void SeededPlay::Start() {
 }
 
 void SeededPlay::PlayHand() {
-    const int limit = 12 + played_ % 8;
+    const int limit = 12 + played_ % 9;
+    presses_.clear();
+    const auto press = [this](PlayerMove move) {
+        const GameState& state = game_.State();
+        presses_.push_back({move, state.handTotal, state.cardCount, game_.Items().leftEnabled});
+    };
     while (!game_.State().handOver && game_.State().handTotal < limit &&
-           game_.State().handTotal < kLeftButtonLimit) {
+           game_.Items().leftEnabled) {
+        press(PlayerMove::Draw);
         game_.MoreCardOrNew();
     }
-    if (!game_.State().handOver) game_.PlayerStops();
+    if (!game_.State().handOver) {
+        press(PlayerMove::Stop);
+        game_.PlayerStops();
+    }
     ++played_;
     game_.SetBet(std::max(1, std::min(1 + played_ * 7 % 12, game_.State().score)));
 }

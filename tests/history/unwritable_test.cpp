@@ -84,9 +84,7 @@ TEST_F(UnwritableTest, HandsGoOnAndThePlayerIsToldOnce) {
         if (!test.clears) continue;
         DatabaseReader db(FilePath());
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
-        QStringList kept;
-        for (const QVariantList& row : db.Rows(HandRowsQuery())) kept.append(row[0].toString());
-        EXPECT_EQ(kept, session.log.hands.mid(0, test.handsBefore) +
+        EXPECT_EQ(RecordedHands(db), session.log.hands.mid(0, test.handsBefore) +
                             session.log.hands.mid(test.handsBefore + 5))
             << "the hands before and after the trouble";
     }

@@ -34,7 +34,7 @@ const ShownHand* THandListModel::HandAt(int row) const {
         page = new Page;
         page->reserve(rows->size());
         for (const history::HandRow& hand : *rows) {
-            page->append({hand, history::Judge(hand.playerCards, hand.computerCards, hand.bet)});
+            page->append({hand, history::ReviewHand(hand.playerCards, hand.computerCards, hand.bet)});
         }
         cache_.insert(pageNumber, page);
     }

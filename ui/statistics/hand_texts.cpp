@@ -57,12 +57,12 @@ QString HandTexts::CardsAndPoints(std::span<const CardNumber> cards, int points)
     return tr("%1 (%2)").arg(CardsText(cards)).arg(points);
 }
 
-QString HandTexts::Result(const history::JudgedHand& hand) {
+QString HandTexts::Result(const history::ReviewedHand& hand) {
     //: A hand's result in the list of hands.
     return hand.won ? tr("won") : tr("lost");
 }
 
-QString HandTexts::Moves(const history::JudgedHand& hand) {
+QString HandTexts::Moves(const history::ReviewedHand& hand) {
     QStringList moves;
     for (const Decision& decision : hand.decisions) {
         //: A move marked right (the best one) or wrong, e.g. "Stop on 17 ✗".
@@ -72,7 +72,7 @@ QString HandTexts::Moves(const history::JudgedHand& hand) {
     return moves.join(QStringLiteral("  "));
 }
 
-QString HandTexts::Cost(const history::JudgedHand& hand) {
+QString HandTexts::Cost(const history::ReviewedHand& hand) {
     return hand.mistakes > 0 ? StatisticsTexts::ExpectedMoney(hand.cost) : QString();
 }
 
@@ -86,7 +86,7 @@ QString HandTexts::MovePhrase(const Decision& decision) {
 }
 
 QString HandTexts::Sentence(const ShownHand& hand) {
-    const history::JudgedHand& judged = hand.judged;
+    const history::ReviewedHand& judged = hand.judged;
     QStringList moves;
     for (const Decision& decision : judged.decisions) {
         if (!decision.IsBest()) moves.append(MovePhrase(decision));

@@ -7,7 +7,7 @@
 #include <span>
 
 #include "game/decisions.h"
-#include "history/hand_judgement.h"
+#include "history/reviewed_hand.h"
 #include "history/hand_review.h"
 
 namespace kestrune {
@@ -15,7 +15,7 @@ namespace kestrune {
 // A kept hand with what the rules work out from its cards.
 struct ShownHand {
     history::HandRow row;
-    history::JudgedHand judged;
+    history::ReviewedHand judged;
 };
 
 class HandTexts {
@@ -28,11 +28,11 @@ public:
     static QString Card(CardNumber card);
     // "9♦ K♠ 5♣ (18)": cards and their points.
     static QString CardsAndPoints(std::span<const CardNumber> cards, int points);
-    static QString Result(const history::JudgedHand& hand);
+    static QString Result(const history::ReviewedHand& hand);
     // Each decision with its mark: "More on 12 ✓  Stop on 17 ✗".
-    static QString Moves(const history::JudgedHand& hand);
+    static QString Moves(const history::ReviewedHand& hand);
     // What the hand's mistakes cost; nothing for a hand without one.
-    static QString Cost(const history::JudgedHand& hand);
+    static QString Cost(const history::ReviewedHand& hand);
     // The whole row as one sentence for a screen reader: "Hand 412, 13 Dec
     // 18:05, bet 10$: you stopped on 15 where another card was better, lost
     // 15 against 19, cost 0.90$".

@@ -70,11 +70,8 @@ TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
     EXPECT_EQ(figures->bestDecisions, 1) << "drawing on 5 was best, stopping on 15 was not";
     {
         DatabaseReader db(FilePath());
-        EXPECT_EQ(db.Value(testing::HandRowsQuery()).toString(), "2,3,10 15 / 10,9 19 lose 99 bet 1");
-        EXPECT_EQ(db.Value("SELECT group_concat(move || ' ' || points || ' ' || cards, '; ')"
-                           " FROM decisions")
-                      .toString(),
-                  "draw 5 2,3; stop 15 2,3,10");
+        EXPECT_EQ(testing::RecordedHands(db), QStringList{"2,3,10 / 10,9 99 bet 1"});
+        EXPECT_EQ(db.Value("SELECT mistakes FROM hands").toInt(), 1);
         EXPECT_EQ(db.Value("SELECT player_name || ' ' || start_money || ' ' || end_money ||"
                            " ' ' || (ended IS NULL) FROM games")
                       .toString(),

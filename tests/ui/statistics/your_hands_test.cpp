@@ -84,8 +84,9 @@ double Cost(const ChosenHand& hand, HandReplay& replay) {
         return 2.0 * hand.bet * (best(Clubs(10), Diamonds(5)) - win(Clubs(10), Diamonds(5)));
     }
     if (hand.marks == QStringList{"More on 18 ✗"}) {
-        // From 18 a jack makes 20 and a queen 21; every other card goes over.
-        const double draw = (win(Clubs(10), Diamonds(10)) + win(Clubs(1), Diamonds(10))) / 13.0;
+        // From 18 a two or a jack makes 20, a three or a queen 21; every other
+        // card goes over.
+        const double draw = 2 * (win(Clubs(10), Diamonds(10)) + win(Clubs(1), Diamonds(10))) / 13.0;
         return 2.0 * hand.bet * (win(Clubs(8), Diamonds(10)) - draw);
     }
     return 0.0;

@@ -1,19 +1,12 @@
-#include "history/hand_judgement.h"
+#include "history/reviewed_hand.h"
 
 #include "game/rules.h"
 
 namespace kestrune::history {
 
-int PointsOf(std::span<const CardNumber> cards) {
-    int points = 0;
-    int count = 0;
-    for (const CardNumber card : cards) points = AddCardPoints(points, CardPoints(card), ++count);
-    return points;
-}
-
-JudgedHand Judge(std::span<const CardNumber> playerCards,
-                 std::span<const CardNumber> computerCards, int bet) {
-    JudgedHand hand;
+ReviewedHand ReviewHand(std::span<const CardNumber> playerCards,
+                        std::span<const CardNumber> computerCards, int bet) {
+    ReviewedHand hand;
     hand.playerPoints = PointsOf(playerCards);
     hand.computerPoints = PointsOf(computerCards);
     hand.won = !PlayerLoses(hand.playerPoints, hand.computerPoints);

@@ -8,9 +8,10 @@
 
 namespace kestrune::history {
 
-// A kept hand worked out again from its cards by the rules: its points, who
-// won, and each move the player chose, judged against the exact odds.
-struct JudgedHand {
+// A kept hand as Your hands and the export show it, worked out again from
+// its cards by the rules: the points, who won, and each move the player
+// chose, judged against the exact odds.
+struct ReviewedHand {
     int playerPoints = 0;
     int computerPoints = 0;
     bool won = false;  // a tie is the player's
@@ -19,10 +20,7 @@ struct JudgedHand {
     double cost = 0.0;  // what they cost in expectation at the hand's bet
 };
 
-// The points of cards dealt in this order (two aces as the first two are 21).
-int PointsOf(std::span<const CardNumber> cards);
-
-JudgedHand Judge(std::span<const CardNumber> playerCards,
-                 std::span<const CardNumber> computerCards, int bet);
+ReviewedHand ReviewHand(std::span<const CardNumber> playerCards,
+                        std::span<const CardNumber> computerCards, int bet);
 
 }  // namespace kestrune::history

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QVariant>
+#include <QtGlobal>
+
+namespace kestrune::history {
+
+// How the history file holds cards and times.
+
+// Card numbers (1 to 52) one byte each, in the order dealt.
+QByteArray CardBytes(const QList<qint32>& cards);
+QList<qint32> CardsOf(const QByteArray& bytes);
+
+// Whole seconds since 1970-01-01 UTC.
+qint64 StoredSeconds(const QDateTime& time);
+// A stored time in the player's local time zone; invalid for NULL.
+QDateTime LocalTimeOf(const QVariant& seconds);
+
+}  // namespace kestrune::history
