@@ -150,7 +150,7 @@ hear_statistics() {
 # hand, which Orca reads as one sentence; Down reads the hand before it; Esc
 # goes back to Statistics. Each hand is said once, in at most 40 words with
 # what comes with it (the window, the list, the column).
-is_your_hands_box() { [[ $win_width == 940 && $win_popup == no ]]; }
+is_your_hands_box() { [[ $win_width == 1040 && $win_popup == no ]]; }
 hear_one_hand() {
     local key=$1 sentence=$2 texts words
     press "$key"

@@ -23,10 +23,10 @@ namespace {
 constexpr int kRowHeight = 20;
 // The columns' widths, in the order of THandListModel::Column.
 constexpr std::array<int, THandListModel::ColumnCount> kHandColumnWidths{
-    62, 128, 50, 46, 128, 128, 54, 82, 150, 60};
+    70, 112, 46, 54, 126, 132, 84, 90, 200, 60};
 
 enum DecisionColumn { Then, Taken, StopWins, DrawWins, Best, Cost, DecisionColumnCount };
-constexpr std::array<int, DecisionColumnCount> kDecisionColumnWidths{200, 110, 130, 130, 120, 80};
+constexpr std::array<int, DecisionColumnCount> kDecisionColumnWidths{220, 140, 140, 150, 150, 80};
 
 void SetUpTable(QTableView& table) {
     table.setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,7 +60,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& sentence, bool right 
 
 TYourHandsBox::TYourHandsBox(history::HandReview& review, history::StatisticsSource& statistics,
                              QWidget* parent)
-    : TDialog(QPoint(40, 60), QSize(940, 560), parent),
+    : TDialog(QPoint(40, 60), QSize(1040, 560), parent),
       ui_(std::make_unique<Ui::TYourHandsBox>()),
       review_(review),
       statistics_(statistics),
