@@ -9,7 +9,7 @@ QList<qint32> Cards(const std::vector<CardNumber>& cards) {
 
 }  // namespace
 
-GameRecorder::GameRecorder(HandStore& history) : history_(history) {}
+GameRecorder::GameRecorder(HandHistory& history) : history_(history) {}
 
 GameRecorder::~GameRecorder() { EndGame(false); }
 

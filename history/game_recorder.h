@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/play_observer.h"
-#include "history/hand_store.h"
+#include "history/hand_history.h"
 #include "history/records.h"
 
 namespace kestrune::history {
@@ -12,7 +12,7 @@ namespace kestrune::history {
 // next one starts or the recorder goes, unless FinishGame ended it first.
 class GameRecorder final : public PlayObserver {
 public:
-    explicit GameRecorder(HandStore& history);
+    explicit GameRecorder(HandHistory& history);
     ~GameRecorder() override;
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
@@ -27,7 +27,7 @@ public:
 private:
     void EndGame(bool finished);
 
-    HandStore& history_;
+    HandHistory& history_;
     GameEntry game_;
 };
 

@@ -1,55 +1,52 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
-#include "history/hand_review.h"
-#include "history/hand_store.h"
-#include "history/hand_writer.h"
-#include "history/history_file.h"
+#include "history/records.h"
+#include "history/statistics.h"
 
 namespace kestrune::history {
 
-// Every game and hand of the player, kept in the history file, and the
-// statistics worked out from them. The file is opened when first needed,
-// not before; a write that fails never stops the game: it is logged (category
-// kestrune.history) and the player is told once that the history is not
-// being kept.
-class HandHistory final : public HandStore, public HandReview {
+// What the player is told about the history, once each.
+struct HistoryNotice {
+    enum class Kind {
+        MovedAside,  // a damaged or foreign file was moved aside; a new history started
+        NotKept,     // the history cannot be written: hands go unrecorded this run
+    };
+    Kind kind = Kind::NotKept;
+    QString file;          // the history file
+    QString movedTo;       // MovedAside: where the old file is now
+    bool foreign = false;  // MovedAside: it was another program's database
+};
+
+// The player's history of games and hands: where the game writes each hand
+// settled and the Statistics window reads its figures. The history kept in
+// the history file is StoredHandHistory; the main window has a
+// LazyHandHistory, which loads that one on first use; tests of the windows
+// give fixed figures.
+class HandHistory {
 public:
-    // The history in `folder`; by default in DefaultFolder().
-    explicit HandHistory(QString folder = {});
-    ~HandHistory() override;
-    void SetNotify(Notify notify) override { notify_ = std::move(notify); }
+    using Notify = std::function<void(const HistoryNotice&)>;
 
-    // A hand is written in one transaction.
-    bool RecordHand(GameEntry& game, const HandRecord& hand) override;
-    bool EndGame(qint64 gameId, bool finished, const QDateTime& ended) override;
+    virtual ~HandHistory() = default;
 
-    std::optional<Lifetime> LifetimeFigures() override;
-    std::optional<QList<GameSummary>> Games() override;
-    std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
-    bool Reset() override;
+    // Who tells the player; nobody until set.
+    virtual void SetNotify(Notify notify) = 0;
+    // Writes a settled hand, and its game's row when the game has none yet
+    // (setting game.id). False when the hand could not be kept.
+    virtual bool RecordHand(GameEntry& game, const HandRecord& hand) = 0;
+    // Ends a recorded game: through Finish game, or abandoned.
+    virtual bool EndGame(qint64 gameId, bool finished, const QDateTime& ended) = 0;
 
-    // The review of the hands (history/hand_review_reads.cpp).
-    std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;
-    ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
-
-private:
-    // Opens the file when it is not open yet; false when it cannot be kept.
-    bool Ready();
-    // Runs a write in one transaction; a file found damaged on the way is
-    // moved aside and the write made once more in a new one.
-    bool Write(const char* what, const std::function<Outcome(HandWriter&)>& write);
-    HandWriter& Writer();
-    void Tell(const HistoryNotice& notice);
-    void TellNotKept(const char* what, const SqlFailure& cause);
-
-    HistoryFile file_;
-    std::optional<HandWriter> writer_;  // made at the first write, on the file's connection
-    qint64 gameInPlay_ = 0;             // the game this program writes its hands into
-    Notify notify_;
-    bool toldNotKept_ = false;
+    // Each returns nothing when the history cannot be read.
+    virtual std::optional<Lifetime> LifetimeFigures() = 0;
+    virtual std::optional<QList<GameSummary>> Games() = 0;  // the newest first
+    virtual std::optional<MoneyLine> MoneyOf(qint64 gameId) = 0;
+    // Forgets every recorded game and hand. False when that failed.
+    virtual bool Reset() = 0;
 };
 
 }  // namespace kestrune::history

@@ -1,5 +1,7 @@
 #include "history/history_module.h"
 
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 
-kestrune::history::HandStore* kestrune_open_history() { return new kestrune::history::HandHistory(); }
+kestrune::history::HandHistory* kestrune_open_history() {
+    return new kestrune::history::StoredHandHistory();
+}

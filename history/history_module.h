@@ -1,12 +1,12 @@
 #pragma once
 
-#include "history/hand_store.h"
+#include "history/hand_history.h"
 
 // The history file is kept by a library of its own (kestrune_history_sql,
 // which links Qt SQL), loaded when the history is first used, so that the
-// game starts without Qt SQL. This is its one entry point: a new HandHistory
-// in the default folder, owned by the caller.
-extern "C" kestrune::history::HandStore* kestrune_open_history();
+// game starts without Qt SQL. This is its one entry point: a new
+// StoredHandHistory in the default folder, owned by the caller.
+extern "C" kestrune::history::HandHistory* kestrune_open_history();
 
 namespace kestrune::history {
 

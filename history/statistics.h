@@ -61,17 +61,4 @@ struct Lifetime {
     double expectedCost = 0.0;
 };
 
-// What the statistics window reads. The history implements it; tests of the
-// window give it fixed figures.
-class StatisticsSource {
-public:
-    virtual ~StatisticsSource() = default;
-    // Each returns nothing when the history cannot be read.
-    virtual std::optional<Lifetime> LifetimeFigures() = 0;
-    virtual std::optional<QList<GameSummary>> Games() = 0;  // the newest first
-    virtual std::optional<MoneyLine> MoneyOf(qint64 gameId) = 0;
-    // Forgets every recorded game and hand. False when that failed.
-    virtual bool Reset() = 0;
-};
-
 }  // namespace kestrune::history

@@ -637,8 +637,13 @@
     </message>
     <message>
         <source>%1, %2, %3</source>
-        <extracomment>A game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
+        <extracomment>A finished game in the list of games: when it started, the player&apos;s name and the money it ended with.</extracomment>
         <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, unfinished</source>
+        <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
+        <translation>%1, %2, %3, не завершена</translation>
     </message>
 </context>
 <context>

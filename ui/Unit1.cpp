@@ -79,7 +79,7 @@ Dialogs::Dialogs(TForm1& owner)
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
       }),
       StatisticsBox([&owner] {
-          auto* box = new TStatisticsBox(owner.Statistics(), &owner);
+          auto* box = new TStatisticsBox(owner.History(), &owner);
           box->SetReview(&owner.Review());
           return box;
       }) {}

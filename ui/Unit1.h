@@ -7,9 +7,9 @@
 
 #include "game/hand_flow.h"
 #include "history/game_recorder.h"
+#include "history/lazy_hand_history.h"
 #include "store/settings_loader.h"
 #include "ui/cards/card_images.h"
-#include "ui/lazy_history.h"
 #include "ui/on_first_use.h"
 
 class QColorDialog;
@@ -68,7 +68,7 @@ public:
 
     Game& CurrentGame() { return game_; }
     // The player's history of games and hands, for the Statistics window.
-    history::StatisticsSource& Statistics() { return history_; }
+    history::HandHistory& History() { return history_; }
     history::HandReview& Review() { return history_; }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
@@ -141,7 +141,7 @@ private:
     std::unique_ptr<RandomSource> ownRandom_;
     // Loaded by the first hand settled or look at the statistics, long after
     // the window is shown.
-    LazyHistory history_;
+    history::LazyHandHistory history_;
     history::GameRecorder recorder_{history_};
     Game game_;
     CardImages images_;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "history/hand_store.h"
+#include "history/hand_history.h"
 
 class QWidget;
 

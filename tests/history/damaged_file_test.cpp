@@ -34,7 +34,7 @@ void WriteFile(const QString& path, const QByteArray& contents) {
 
 // A history of ours with three hands, closed.
 void MakeHistoryOfThreeHands(const QString& folder) {
-    history::HandHistory history(folder);
+    history::StoredHandHistory history(folder);
     history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
     for (int hand = 1; hand <= 3; ++hand)
         ASSERT_TRUE(history.RecordHand(game, WonHand(100 + 5 * hand)));

@@ -40,7 +40,7 @@ protected:
         db.Run("COMMIT");
     }
 
-    std::unique_ptr<history::HandHistory> history_;
+    std::unique_ptr<history::StoredHandHistory> history_;
 };
 
 struct Case {

@@ -17,8 +17,8 @@ void HistoryTest::SetUp() {
 
 void HistoryTest::TearDown() { qputenv("XDG_DATA_HOME", savedDataHome_); }
 
-std::unique_ptr<history::HandHistory> HistoryTest::MakeHistory() {
-    auto made = std::make_unique<history::HandHistory>();
+std::unique_ptr<history::StoredHandHistory> HistoryTest::MakeHistory() {
+    auto made = std::make_unique<history::StoredHandHistory>();
     made->SetNotify([this](const history::HistoryNotice& notice) { notices.append(notice); });
     return made;
 }

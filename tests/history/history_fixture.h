@@ -12,7 +12,7 @@
 #include <ostream>
 
 #include "game/play_observer.h"
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 
 // Failed checks show texts as text.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
@@ -31,7 +31,7 @@ protected:
     QString FilePath() const { return Folder() + "/history.sqlite3"; }
 
     // A history in the test's folder that collects what it tells the player.
-    std::unique_ptr<history::HandHistory> MakeHistory();
+    std::unique_ptr<history::StoredHandHistory> MakeHistory();
     QList<history::HistoryNotice> notices;
 
 private:

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "history/game_recorder.h"
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 #include "tests/history/seeded_play.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc != 4 && argc != 5) return 2;
     const bool step = argc == 5 && std::string(argv[4]) == "step";
-    kestrune::history::HandHistory history;
+    kestrune::history::StoredHandHistory history;
     kestrune::history::GameRecorder recorder(history);
     kestrune::testing::SeededPlay play(std::atoll(argv[2]), argv[1]);
     play.CurrentGame().SetObserver(&recorder);

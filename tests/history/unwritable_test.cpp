@@ -16,7 +16,7 @@ using history::HistoryNotice;
 
 // One run of the game, recording into the test's history.
 struct Session {
-    explicit Session(std::unique_ptr<history::HandHistory> made) : history(std::move(made)) {
+    explicit Session(std::unique_ptr<history::StoredHandHistory> made) : history(std::move(made)) {
         play.CurrentGame().SetObserver(&log);
         play.Start();
     }
@@ -27,7 +27,7 @@ struct Session {
         }
     }
 
-    std::unique_ptr<history::HandHistory> history;
+    std::unique_ptr<history::StoredHandHistory> history;
     history::GameRecorder recorder{*history};
     HandLog log{&recorder};
     SeededPlay play{1'765'300'000, "Ann"};

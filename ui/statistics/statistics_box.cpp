@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "ui/fonts.h"
@@ -21,24 +20,19 @@ using history::GameSummary;
 using history::Lifetime;
 using Texts = StatisticsTexts;
 
-TStatisticsBox::TStatisticsBox(history::StatisticsSource& source, QWidget* parent)
+TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     : TDialog(QPoint(153, 170), QSize(760, 452), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
-      source_(source) {
+      history_(history) {
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
-    for (QWidget* figures : {ui_->LifetimeFigures, ui_->DecisionFigures}) {
-        for (QLabel* value :
-             figures->findChildren<QLabel*>(QRegularExpression(QStringLiteral("Value$")))) {
-            // A screen reader reads each figure with the caption before it.
-            auto* caption = figures->findChild<QLabel*>(
-                value->objectName().replace(QLatin1String("Value"), QLatin1String("Label")));
-            caption->setBuddy(value);
-            // The lifetime figures stand right-aligned, and a bold "$" reaches a
-            // pixel past its advance: keep it inside the label.
-            if (figures == ui_->LifetimeFigures) value->setContentsMargins(0, 0, 2, 0);
-        }
+    // Each caption has its figure as its buddy (statistics_box.ui), so that a
+    // screen reader reads the figure with the caption before it. The lifetime
+    // figures stand right-aligned, and a bold "$" reaches a pixel past its
+    // advance: keep it inside the label.
+    for (const QLabel* caption : ui_->LifetimeFigures->findChildren<QLabel*>()) {
+        if (auto* value = qobject_cast<QLabel*>(caption->buddy())) value->setContentsMargins(0, 0, 2, 0);
     }
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->YourHandsButton, &QPushButton::clicked, this, &TStatisticsBox::YourHandsClick);
@@ -62,8 +56,8 @@ void TStatisticsBox::showEvent(QShowEvent* event) {
 }
 
 void TStatisticsBox::ShowFigures() {
-    const std::optional<Lifetime> figures = source_.LifetimeFigures();
-    const std::optional<QList<GameSummary>> games = source_.Games();
+    const std::optional<Lifetime> figures = history_.LifetimeFigures();
+    const std::optional<QList<GameSummary>> games = history_.Games();
     const bool played = figures && figures->hands > 0;
     QString unplayed;
     if (!figures)
@@ -136,13 +130,18 @@ void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {
     const QSignalBlocker quiet(ui_->GameList);
     ui_->GameList->clear();
     ui_->GameList->addItems(items);
-    ui_->GameList->setCurrentIndex(games_.isEmpty() ? -1 : 0);
+    // The game in play, else the newest.
+    const auto inPlay = std::find_if(games_.cbegin(), games_.cend(),
+                                     [](const GameSummary& game) { return game.inPlay; });
+    ui_->GameList->setCurrentIndex(games_.isEmpty()          ? -1
+                                   : inPlay != games_.cend() ? int(inPlay - games_.cbegin())
+                                                             : 0);
     ShowGame(ui_->GameList->currentIndex());
 }
 
 void TStatisticsBox::ShowGame(int listIndex) {
     std::optional<history::MoneyLine> line;
-    if (listIndex >= 0 && listIndex < games_.size()) line = source_.MoneyOf(games_[listIndex].id);
+    if (listIndex >= 0 && listIndex < games_.size()) line = history_.MoneyOf(games_[listIndex].id);
     ShowInstead(*ui_->MoneyChart, *ui_->LineMessage, line ? QString() : Texts::Unreadable());
     ui_->MoneyChart->SetLine(line.value_or(history::MoneyLine()));
     // The list carries the line in words, for a screen reader on the list.
@@ -156,7 +155,7 @@ void TStatisticsBox::ResetClick() {
            "nothing, and this cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
-    if (!source_.Reset()) {
+    if (!history_.Reset()) {
         QMessageBox::warning(this, tr("Reset statistics"),
                              tr("The statistics could not be reset: your history of games "
                                 "could not be changed."));
@@ -165,7 +164,7 @@ void TStatisticsBox::ResetClick() {
 }
 
 void TStatisticsBox::YourHandsClick() {
-    if (!yourHands_) yourHands_ = std::make_unique<TYourHandsBox>(*review_, source_, this);
+    if (!yourHands_) yourHands_ = std::make_unique<TYourHandsBox>(*review_, history_, this);
     yourHands_->exec();
 }
 

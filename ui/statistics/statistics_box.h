@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
+#include "history/hand_history.h"
 #include "history/hand_review.h"
-#include "history/statistics.h"
 #include "ui/dialog_frame.h"
 
 class QLabel;
@@ -29,8 +29,8 @@ class TStatisticsBox : public TDialog {
     Q_OBJECT
 
 public:
-    // `source` outlives the window.
-    explicit TStatisticsBox(history::StatisticsSource& source, QWidget* parent = nullptr);
+    // `history` outlives the window.
+    explicit TStatisticsBox(history::HandHistory& history, QWidget* parent = nullptr);
     ~TStatisticsBox() override;
 
     // The table's colours, which the money chart is drawn in.
@@ -58,7 +58,7 @@ private:
     void ExportClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
-    history::StatisticsSource& source_;
+    history::HandHistory& history_;
     QList<history::GameSummary> games_;  // as the list shows them
     history::HandReview* review_ = nullptr;
     std::unique_ptr<TYourHandsBox> yourHands_;  // made when first opened

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include "game/odds.h"
 #include "ui/number_texts.h"
 
 namespace kestrune {
@@ -22,7 +23,7 @@ QString StatisticsTexts::WinRate(const Lifetime& figures) {
     return NumberTexts::Percent(double(figures.won) / double(figures.hands));
 }
 
-QString StatisticsTexts::BestPlayWinRate() { return NumberTexts::Percent(kBestPlayWinShare, 2); }
+QString StatisticsTexts::BestPlayWinRate() { return NumberTexts::Percent(WinFromDeal().Value(), 2); }
 
 QString StatisticsTexts::Hands(qint32 hands) {
     //: A number of hands: a streak of won or lost hands, or the hands of a game.
@@ -80,13 +81,18 @@ QString StatisticsTexts::Unreadable() { return tr("Your history of games could n
 
 QString StatisticsTexts::GameItem(const history::GameSummary& game) {
     const QString money = Money(game.endMoney);
-    if (!game.ended.isValid()) {
+    if (game.inPlay) {
         //: The game in play in the list of games: the player's name and money.
         return tr("Current game, %1, %2").arg(game.playerName, money);
     }
-    const QString started = QLocale().toString(game.started, QLocale::ShortFormat);
-    //: A game in the list of games: when it started, the player's name and
-    //: the money it ended with.
+    const QString started = QLocale().toString(game.started.toLocalTime(), QLocale::ShortFormat);
+    if (!game.finished) {
+        //: A game in the list of games that was not ended through Finish game:
+        //: when it started, the player's name and the money after its last hand.
+        return tr("%1, %2, %3, unfinished").arg(started, game.playerName, money);
+    }
+    //: A finished game in the list of games: when it started, the player's
+    //: name and the money it ended with.
     return tr("%1, %2, %3").arg(started, game.playerName, money);
 }
 

@@ -22,7 +22,7 @@ public:
     static QString ExpectedMoney(double amount);
     // Won out of all hands (a tie counts as won), or nothing without hands.
     static QString WinRate(const history::Lifetime& figures);
-    // The share of hands best play wins, 48.35%.
+    // The share of hands best play wins, from the rules' exact odds: 48.35%.
     static QString BestPlayWinRate();
     // "7 hands": a streak's length, or the hands of a game.
     static QString Hands(qint32 hands);
@@ -42,12 +42,10 @@ public:
     static QString NoGameFinished();
     static QString Unreadable();
 
-    // One game of the list: when it started, who played and the money it ended
-    // with; the game in play is named as such.
+    // One game of the list: when it started (in local time), who played and
+    // the money it ended with; the game in play is named as such, and a game
+    // not ended through Finish game is marked unfinished.
     static QString GameItem(const history::GameSummary& game);
-
-    // The share of hands the best play wins.
-    static constexpr double kBestPlayWinShare = 0.4835;
 };
 
 }  // namespace kestrune

@@ -58,7 +58,7 @@ QTableWidgetItem* Cell(const QString& text, const QString& sentence, bool right 
 
 }  // namespace
 
-TYourHandsBox::TYourHandsBox(history::HandReview& review, history::StatisticsSource& statistics,
+TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& statistics,
                              QWidget* parent)
     : TDialog(QPoint(40, 60), QSize(1040, 560), parent),
       ui_(std::make_unique<Ui::TYourHandsBox>()),

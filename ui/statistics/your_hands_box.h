@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "history/hand_review.h"
-#include "history/statistics.h"
+#include "history/hand_history.h"
 #include "ui/dialog_frame.h"
 
 namespace Ui {
@@ -29,7 +29,7 @@ class TYourHandsBox : public TDialog {
 
 public:
     // `review` and `statistics` (for the list of games) outlive the window.
-    TYourHandsBox(history::HandReview& review, history::StatisticsSource& statistics,
+    TYourHandsBox(history::HandReview& review, history::HandHistory& statistics,
                   QWidget* parent = nullptr);
     ~TYourHandsBox() override;
 
@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<Ui::TYourHandsBox> ui_;
     history::HandReview& review_;
-    history::StatisticsSource& statistics_;
+    history::HandHistory& statistics_;
     THandListModel* model_;
     QList<qint64> gameIds_;  // of the game list, after "All games"
 };

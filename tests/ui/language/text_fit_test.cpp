@@ -21,7 +21,7 @@
 #include "tests/store/store_fixture.h"
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/language/session_language.h"
-#include "tests/ui/statistics/fake_statistics.h"
+#include "tests/ui/statistics/fake_hand_history.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -40,7 +40,7 @@ namespace {
 
 using testing::Child;
 using testing::ExpectAllAnswered;
-using testing::FakeStatistics;
+using testing::FakeHandHistory;
 using testing::ModalScript;
 using testing::PressKey;
 using testing::ScriptedCards;
@@ -220,7 +220,7 @@ TEST_F(TextFitTest, Dialogs) {
 // (100,000 hands, millions won and lost), and with each thing it says in
 // words instead of figures. Each game of the list fits the list.
 TEST_F(TextFitTest, StatisticsWindow) {
-    FakeStatistics longest = FakeStatistics::TwoGames();
+    FakeHandHistory longest = FakeHandHistory::TwoGames();
     history::Lifetime& figures = *longest.lifetime;
     figures.games = 1000;
     figures.hands = figures.decisions = 100'000;
@@ -234,19 +234,19 @@ TEST_F(TextFitTest, StatisticsWindow) {
     figures.expectedCost = 123'456.78;
     (*longest.games)[0].playerName = (*longest.games)[1].playerName = QStringLiteral("WWWWWWWWWW");
     (*longest.games)[0].endMoney = (*longest.games)[1].endMoney = 99'999;
-    FakeStatistics drawing = FakeStatistics::TwoGames();
+    FakeHandHistory drawing = FakeHandHistory::TwoGames();
     drawing.lifetime->commonMistake = history::CommonMistake{history::Move::Draw, 18, 19, 1'234};
-    FakeStatistics allBest = FakeStatistics::TwoGames();
+    FakeHandHistory allBest = FakeHandHistory::TwoGames();
     allBest.lifetime->commonMistake.reset();
-    FakeStatistics undecided = FakeStatistics::TwoGames();
+    FakeHandHistory undecided = FakeHandHistory::TwoGames();
     undecided.lifetime->decisions = 0;
     undecided.games->removeLast();  // no game finished
     undecided.lines.remove(7);      // the current game's line unreadable
-    FakeStatistics empty;
+    FakeHandHistory empty;
     empty.lifetime = history::Lifetime{};
     empty.games = QList<history::GameSummary>{};
-    FakeStatistics unreadable;
-    for (FakeStatistics* history : {&longest, &drawing, &allBest, &undecided, &empty, &unreadable}) {
+    FakeHandHistory unreadable;
+    for (FakeHandHistory* history : {&longest, &drawing, &allBest, &undecided, &empty, &unreadable}) {
         TStatisticsBox box(*history);
         box.show();
         ExpectTextsFit(box);

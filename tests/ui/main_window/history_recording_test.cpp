@@ -9,6 +9,7 @@
 
 #include "tests/history/history_fixture.h"
 #include "tests/ui/main_window/main_window_fixture.h"
+#include "ui/statistics/statistics_box.h"
 
 namespace kestrune {
 namespace {
@@ -19,7 +20,7 @@ using testing::ExpectAllAnswered;
 using testing::MainWindowTest;
 using testing::ModalScript;
 
-constexpr CardNumber kTwo = 2, kThree = 3, kNine = 9, kTen = 10;
+constexpr CardNumber kTwo = 2, kThree = 3, kFive = 5, kEight = 8, kNine = 9, kTen = 10;
 
 // The main window with a hand history of its own (XDG_DATA_HOME).
 class HistoryRecordingTest : public MainWindowTest {
@@ -62,7 +63,7 @@ TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
 
     PlayLosingHand(*form);
     ASSERT_TRUE(QFileInfo::exists(FilePath()));
-    const std::optional<history::Lifetime> figures = form->Statistics().LifetimeFigures();
+    const std::optional<history::Lifetime> figures = form->History().LifetimeFigures();
     ASSERT_TRUE(figures);
     EXPECT_EQ(figures->hands, 1);
     EXPECT_EQ(figures->lost, 1);
@@ -82,6 +83,26 @@ TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
     EXPECT_EQ(db.Value("SELECT (ended IS NOT NULL) || ' ' || finished FROM games").toString(),
               "1 0")
         << "quitting abandons the game in play";
+}
+
+// Drawing on 19 and pressing Stop over 21 is one decision, a mistake: the
+// Stop, with More card off, was no choice. Written out by hand: one move
+// chosen, none of them the best.
+TEST_F(HistoryRecordingTest, AStopWithMoreCardOffIsNoDecision) {
+    auto form = MakeWindow({kTen, kNine});
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    cards.Add({kFive});
+    QTest::mouseClick(Child<QPushButton>(*form, "Button1"), Qt::LeftButton);
+    EXPECT_FALSE(Child<QPushButton>(*form, "Button1")->isEnabled()) << "24: More card is off";
+    cards.Add({kTen, kEight});
+    QTest::mouseClick(Child<QPushButton>(*form, "Button2"), Qt::LeftButton);
+
+    TStatisticsBox box(form->History());
+    box.show();
+    EXPECT_EQ(Text(&box, "BestMovesValue"), "0.0% of 1 decision");
+    EXPECT_EQ(box.accessibleDescription(),
+              "You have played 1 hand. 0.0% of your decisions were the best move.");
 }
 
 // A damaged history is moved aside when the first hand is written, and the
@@ -116,7 +137,7 @@ TEST_F(HistoryRecordingTest, TellsOnceThatADamagedHistoryWasMovedAside) {
     PlayLosingHand(*form);
     QTest::qWait(50);
     ExpectAllAnswered(script);
-    EXPECT_EQ(form->Statistics().LifetimeFigures()->hands, 2);
+    EXPECT_EQ(form->History().LifetimeFigures()->hands, 2);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "tests/ui/dialog_driver.h"
-#include "tests/ui/statistics/fake_statistics.h"
+#include "tests/ui/statistics/fake_hand_history.h"
 #include "ui/statistics/hand_list_model.h"
 #include "ui/statistics/your_hands_box.h"
 
@@ -59,7 +59,7 @@ QString NumberAt(const QTableView& list, int row) {
 
 TEST(HandListTest, MillionHandsAreReadOnlyWhereShown) {
     GeneratedReview review;
-    FakeStatistics statistics = FakeStatistics::TwoGames();
+    FakeHandHistory statistics = FakeHandHistory::TwoGames();
     TYourHandsBox box(review, statistics);
     box.show();
     QTableView& list = *Child<QTableView>(box, "HandList");
@@ -90,7 +90,7 @@ TEST(HandListTest, MillionHandsAreReadOnlyWhereShown) {
 // keys reach every control, and Esc closes the window.
 TEST(HandListTest, FiltersAndKeyboard) {
     GeneratedReview review;
-    FakeStatistics statistics = FakeStatistics::TwoGames();
+    FakeHandHistory statistics = FakeHandHistory::TwoGames();
     TYourHandsBox box(review, statistics);
     box.show();
     QApplication::setActiveWindow(&box);

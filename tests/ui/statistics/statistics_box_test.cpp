@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "tests/ui/dialog_driver.h"
-#include "tests/ui/statistics/fake_statistics.h"
+#include "tests/ui/statistics/fake_hand_history.h"
 #include "ui/statistics/money_chart.h"
 
 namespace kestrune {
@@ -19,7 +19,7 @@ namespace {
 
 using testing::Child;
 using testing::ExpectAllAnswered;
-using testing::FakeStatistics;
+using testing::FakeHandHistory;
 using testing::ModalScript;
 
 QString Text(const QWidget& window, const char* label) {
@@ -39,7 +39,7 @@ QStringList VisibleValues(const QWidget& window) {
 // Each figure in its place, labelled for a screen reader by its caption, and
 // the gist in the window's description.
 TEST(StatisticsBoxTest, ShowsTheFigures) {
-    FakeStatistics history = FakeStatistics::TwoGames();
+    FakeHandHistory history = FakeHandHistory::TwoGames();
     TStatisticsBox box(history);
     box.show();
     const struct {
@@ -84,12 +84,12 @@ TEST(StatisticsBoxTest, ShowsTheFigures) {
 // Without hands, or with a history that cannot be read, the window says so in
 // words and shows no figure at all: no zeros that look like a record.
 TEST(StatisticsBoxTest, SaysWhenThereIsNothingToShow) {
-    FakeStatistics empty;
+    FakeHandHistory empty;
     empty.lifetime = history::Lifetime{};
     empty.games = QList<history::GameSummary>{};
-    FakeStatistics unreadable;  // every answer is nothing
+    FakeHandHistory unreadable;  // every answer is nothing
     const struct {
-        FakeStatistics* history;
+        FakeHandHistory* history;
         const char* words;
     } cases[] = {{&empty, "No hands have been played yet."},
                  {&unreadable, "Your history of games could not be read."}};
@@ -112,7 +112,7 @@ TEST(StatisticsBoxTest, SaysWhenThereIsNothingToShow) {
 // Hands without a decision of the player's (two aces, say), and a history
 // whose games are all still in play: those figures are said in words.
 TEST(StatisticsBoxTest, SaysWhatIsNotThereYet) {
-    FakeStatistics history = FakeStatistics::TwoGames();
+    FakeHandHistory history = FakeHandHistory::TwoGames();
     history.lifetime->decisions = history.lifetime->bestDecisions = 0;
     history.games->removeLast();  // the finished game
     TStatisticsBox box(history);
@@ -127,7 +127,7 @@ TEST(StatisticsBoxTest, SaysWhatIsNotThereYet) {
 // money and tells a screen reader the line in words. A line that cannot be
 // read is said so instead of being drawn.
 TEST(StatisticsBoxTest, ListChoosesTheGameDrawn) {
-    FakeStatistics history = FakeStatistics::TwoGames();
+    FakeHandHistory history = FakeHandHistory::TwoGames();
     history.lines.remove(3);
     TStatisticsBox box(history);
     box.show();
@@ -156,9 +156,36 @@ TEST(StatisticsBoxTest, ListChoosesTheGameDrawn) {
     EXPECT_EQ(chart->Line(), history.lines[3]);
 }
 
+// Another copy's game, or one whose program was killed, may be newer than the
+// game this program plays: it is listed as unfinished, and the game in play
+// is the one drawn.
+TEST(StatisticsBoxTest, TheGameInPlayIsDrawnBeforeANewerUnfinishedOne) {
+    FakeHandHistory history = FakeHandHistory::TwoGames();
+    history::GameSummary other;
+    other.id = 9;
+    other.playerName = QStringLiteral("Cleo");
+    other.started = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    other.ended = QDateTime(QDate(2026, 12, 13), QTime(10, 20));
+    other.startMoney = 100;
+    other.endMoney = 80;
+    other.hands = 4;
+    history.games->prepend(other);
+    history.lines[9] = {100, 90, 80, 90, 80};
+    TStatisticsBox box(history);
+    box.show();
+    auto* list = Child<QComboBox>(box, "GameList");
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_TRUE(list->itemText(0).endsWith(QLatin1String(", Cleo, 80$, unfinished")))
+        << list->itemText(0).toStdString();
+    EXPECT_EQ(list->itemText(1), "Current game, Ann, 150$");
+    EXPECT_FALSE(list->itemText(2).contains(QLatin1String("unfinished")));
+    EXPECT_EQ(list->currentIndex(), 1);
+    EXPECT_EQ(Child<TMoneyChart>(box, "MoneyChart")->Line(), history.lines[7]);
+}
+
 // The figures are read again each time the window opens.
 TEST(StatisticsBoxTest, ReadsTheHistoryAtEachShowing) {
-    FakeStatistics history = FakeStatistics::TwoGames();
+    FakeHandHistory history = FakeHandHistory::TwoGames();
     TStatisticsBox box(history);
     box.show();
     box.hide();
@@ -172,7 +199,7 @@ TEST(StatisticsBoxTest, ReadsTheHistoryAtEachShowing) {
 // Reset asks first: No keeps everything; Yes forgets the history and the
 // window says so; a reset that fails is reported and the figures stay.
 TEST(StatisticsBoxTest, ResetAfterConfirmation) {
-    FakeStatistics history = FakeStatistics::TwoGames();
+    FakeHandHistory history = FakeHandHistory::TwoGames();
     TStatisticsBox box(history);
     box.show();
     auto* reset = Child<QPushButton>(box, "ResetButton");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "ui/translations.h"
 
 namespace kestrune {
@@ -59,12 +61,39 @@ TEST_F(StatisticsTextsTest, GameItemKeepsTheNameAsTyped) {
     history::GameSummary game;
     game.playerName = QStringLiteral("%1 %2");
     game.endMoney = 40;
+    game.inPlay = true;
     EXPECT_EQ(StatisticsTexts::GameItem(game).toStdString(), "Current game, %1 %2, 40$");
+    game.inPlay = false;
+    game.finished = true;
     game.started = QDateTime(QDate(2026, 12, 12), QTime(20, 5));
     game.ended = game.started.addSecs(600);
     const QString item = StatisticsTexts::GameItem(game);
     EXPECT_TRUE(item.endsWith(QLatin1String(", %1 %2, 40$"))) << item.toStdString();
     EXPECT_TRUE(item.contains(QLatin1String("12"))) << item.toStdString();
+}
+
+// A game starts at the time the player's clock showed: the same instant is
+// listed at 23:05 in Moscow and at 15:05 in New York.
+TEST_F(StatisticsTextsTest, GameItemTellsTheStartInLocalTime) {
+    const QByteArray savedZone = qgetenv("TZ");
+    history::GameSummary game;
+    game.playerName = QStringLiteral("Mila");
+    game.endMoney = 120;
+    game.finished = true;
+    game.started = QDateTime(QDate(2026, 12, 12), QTime(20, 5), Qt::UTC);
+    const struct {
+        const char* zone;
+        QTime local;
+    } cases[] = {{"Europe/Moscow", QTime(23, 5)}, {"America/New_York", QTime(15, 5)}};
+    for (const auto& c : cases) {
+        qputenv("TZ", c.zone);
+        tzset();
+        const QString item = StatisticsTexts::GameItem(game);
+        const QString time = QLocale().toString(c.local, QLocale::ShortFormat);
+        EXPECT_TRUE(item.contains(time)) << c.zone << ": " << item.toStdString();
+    }
+    qputenv("TZ", savedZone);
+    tzset();
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ protected:
         settled_ = QDateTime::currentDateTime();
     }
 
-    std::unique_ptr<history::HandHistory> history_;
+    std::unique_ptr<history::StoredHandHistory> history_;
     QDateTime settled_;
     HandReplay replay_;
 

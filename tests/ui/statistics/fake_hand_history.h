@@ -3,14 +3,17 @@
 
 #include <QMap>
 
-#include "history/statistics.h"
+#include "history/hand_history.h"
 
 namespace kestrune::testing {
 
 // Answers with what the test put in; nothing (unreadable) where it put
-// nothing. Reset forgets everything, unless told to fail.
-class FakeStatistics final : public history::StatisticsSource {
+// nothing. Reset forgets everything, unless told to fail. It keeps no hand.
+class FakeHandHistory final : public history::HandHistory {
 public:
+    void SetNotify(Notify) override {}
+    bool RecordHand(history::GameEntry&, const history::HandRecord&) override { return false; }
+    bool EndGame(qint64, bool, const QDateTime&) override { return false; }
     std::optional<history::Lifetime> LifetimeFigures() override { return lifetime; }
     std::optional<QList<history::GameSummary>> Games() override { return games; }
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override {
@@ -28,7 +31,7 @@ public:
 
     // A history of two games with every figure set: a game in play and a
     // finished one before it.
-    static FakeStatistics TwoGames();
+    static FakeHandHistory TwoGames();
 
     std::optional<history::Lifetime> lifetime;
     std::optional<QList<history::GameSummary>> games;
@@ -37,8 +40,8 @@ public:
     int resets = 0;
 };
 
-inline FakeStatistics FakeStatistics::TwoGames() {
-    FakeStatistics fake;
+inline FakeHandHistory FakeHandHistory::TwoGames() {
+    FakeHandHistory fake;
     history::Lifetime figures;
     figures.games = 2;
     figures.hands = 345;
@@ -63,6 +66,7 @@ inline FakeStatistics FakeStatistics::TwoGames() {
     current.startMoney = 100;
     current.endMoney = 150;
     current.hands = 5;
+    current.inPlay = true;
     history::GameSummary earlier;
     earlier.id = 3;
     earlier.playerName = QStringLiteral("Bob");

@@ -1,4 +1,4 @@
-#include "ui/lazy_history.h"
+#include "history/lazy_hand_history.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 // where it is installed: the history is not kept. The player is told so once,
 // with the file the history would be in, and every call fails without
 // stopping the game.
-TEST(LazyHistory, WithoutItsLibraryTellsOnceThatTheHistoryIsNotKept) {
+TEST(LazyHandHistory, WithoutItsLibraryTellsOnceThatTheHistoryIsNotKept) {
     QTemporaryDir dataHome;
     ASSERT_TRUE(dataHome.isValid());
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
@@ -23,7 +23,7 @@ TEST(LazyHistory, WithoutItsLibraryTellsOnceThatTheHistoryIsNotKept) {
     char* argv[] = {name, nullptr};
     QCoreApplication app(argc, argv);
 
-    LazyHistory lazy;
+    history::LazyHandHistory lazy;
     QList<history::HistoryNotice> notices;
     lazy.SetNotify([&notices](const history::HistoryNotice& notice) { notices.append(notice); });
     history::GameEntry game;

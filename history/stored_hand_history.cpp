@@ -1,26 +1,26 @@
-#include "history/hand_history.h"
+#include "history/stored_hand_history.h"
 
 #include "history/history_log.h"
 #include "history/lifetime_query.h"
 
 namespace kestrune::history {
 
-HandHistory::HandHistory(QString folder) : file_(std::move(folder)) {}
+StoredHandHistory::StoredHandHistory(QString folder) : file_(std::move(folder)) {}
 
-HandHistory::~HandHistory() = default;
+StoredHandHistory::~StoredHandHistory() = default;
 
-void HandHistory::Tell(const HistoryNotice& notice) {
+void StoredHandHistory::Tell(const HistoryNotice& notice) {
     if (notify_) notify_(notice);
 }
 
-void HandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
+void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
     qCWarning(lcHistory, "%s %s: %s", what, qPrintable(file_.Path()), qPrintable(cause.text));
     if (toldNotKept_) return;
     toldNotKept_ = true;
     Tell({HistoryNotice::Kind::NotKept, file_.Path(), {}, false});
 }
 
-bool HandHistory::Ready() {
+bool StoredHandHistory::Ready() {
     if (file_.IsOpen()) return true;
     const HistoryFile::Opening opening = file_.Open();
     if (!opening.movedAside.isEmpty()) {
@@ -33,12 +33,12 @@ bool HandHistory::Ready() {
     return true;
 }
 
-HandWriter& HandHistory::Writer() {
+HandWriter& StoredHandHistory::Writer() {
     if (!writer_) writer_.emplace(file_.Database());
     return *writer_;
 }
 
-bool HandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
+bool StoredHandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
     if (!Ready()) return false;
     Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
     if (failed && failed->FileDamaged()) {
@@ -55,7 +55,7 @@ bool HandHistory::Write(const char* what, const std::function<Outcome(HandWriter
     return !failed;
 }
 
-bool HandHistory::RecordHand(GameEntry& game, const HandRecord& hand) {
+bool StoredHandHistory::RecordHand(GameEntry& game, const HandRecord& hand) {
     GameEntry written = game;
     const bool kept = Write("A hand cannot be written to", [&](HandWriter& writer) {
         written = game;
@@ -68,14 +68,14 @@ bool HandHistory::RecordHand(GameEntry& game, const HandRecord& hand) {
     return kept;
 }
 
-bool HandHistory::EndGame(qint64 gameId, bool finished, const QDateTime& ended) {
+bool StoredHandHistory::EndGame(qint64 gameId, bool finished, const QDateTime& ended) {
     if (gameId == gameInPlay_) gameInPlay_ = 0;
     return Write("The end of a game cannot be written to", [&](HandWriter& writer) {
         return writer.EndGame(gameId, finished, ended);
     });
 }
 
-bool HandHistory::Reset() {
+bool StoredHandHistory::Reset() {
     // Every table is emptied, but the games' AUTOINCREMENT sequence is kept:
     // the next game gets an id no game has had.
     return Write("The statistics cannot be reset in", [this](HandWriter&) -> Outcome {
@@ -92,17 +92,17 @@ bool HandHistory::Reset() {
     });
 }
 
-std::optional<Lifetime> HandHistory::LifetimeFigures() {
+std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
     if (!Ready()) return std::nullopt;
     return ReadLifetime(file_.Database());
 }
 
-std::optional<QList<GameSummary>> HandHistory::Games() {
+std::optional<QList<GameSummary>> StoredHandHistory::Games() {
     if (!Ready()) return std::nullopt;
     return ReadGames(file_.Database(), gameInPlay_);
 }
 
-std::optional<MoneyLine> HandHistory::MoneyOf(qint64 gameId) {
+std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {
     if (!Ready()) return std::nullopt;
     return ReadMoneyLine(file_.Database(), gameId);
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "history/hand_history.h"
+#include "history/hand_review.h"
+#include "history/hand_writer.h"
+#include "history/history_file.h"
+
+namespace kestrune::history {
+
+// Every game and hand of the player, kept in the history file, and the
+// statistics worked out from them. The file is opened when first needed,
+// not before; a write that fails never stops the game: it is logged (category
+// kestrune.history) and the player is told once that the history is not
+// being kept.
+class StoredHandHistory final : public HandHistory, public HandReview {
+public:
+    // The history in `folder`; by default in DefaultFolder().
+    explicit StoredHandHistory(QString folder = {});
+    ~StoredHandHistory() override;
+    void SetNotify(Notify notify) override { notify_ = std::move(notify); }
+
+    // A hand is written in one transaction.
+    bool RecordHand(GameEntry& game, const HandRecord& hand) override;
+    bool EndGame(qint64 gameId, bool finished, const QDateTime& ended) override;
+
+    std::optional<Lifetime> LifetimeFigures() override;
+    std::optional<QList<GameSummary>> Games() override;
+    std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
+    bool Reset() override;
+
+    // The review of the hands (history/hand_review_reads.cpp).
+    std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;
+    ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
+
+private:
+    // Opens the file when it is not open yet; false when it cannot be kept.
+    bool Ready();
+    // Runs a write in one transaction; a file found damaged on the way is
+    // moved aside and the write made once more in a new one.
+    bool Write(const char* what, const std::function<Outcome(HandWriter&)>& write);
+    HandWriter& Writer();
+    void Tell(const HistoryNotice& notice);
+    void TellNotKept(const char* what, const SqlFailure& cause);
+
+    HistoryFile file_;
+    std::optional<HandWriter> writer_;  // made at the first write, on the file's connection
+    qint64 gameInPlay_ = 0;             // the game this program writes its hands into
+    Notify notify_;
+    bool toldNotKept_ = false;
+};
+
+}  // namespace kestrune::history
