@@ -9,7 +9,7 @@ set -euo pipefail
 
 build=${1:-build}
 programs=("$build/kestrune" "$build/bench/floor/kestrune_floor" "$build/bench/startup_bench"
-  "$build/bench/kestrune_bench")
+  "$build/bench/kestrune_bench" "$build/bench/your_hands/your_hands_bench")
 for program in "${programs[@]}"; do
   [[ -x $program ]] || { echo "run_bench: $program is missing; build first" >&2; exit 1; }
 done
@@ -40,6 +40,12 @@ echo "== Pictures, table paint and hands on the offscreen platform (median and s
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$build/bench/kestrune_bench" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
   grep -v -E '_(mean|stddev) '
+
+echo
+# The history stays in the build folder, on its disk, for the next run.
+echo "== Your hands over 1,000,000 hands (offscreen)"
+KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
+  QT_QPA_PLATFORM=offscreen "$build/bench/your_hands/your_hands_bench"
 
 echo
 if command -v valgrind >/dev/null; then

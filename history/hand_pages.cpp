@@ -45,7 +45,9 @@ std::optional<Extent> ExtentOf(QSqlDatabase& db, const HandFilter& filter) {
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN"))) return std::nullopt;
     std::optional<Extent> found;
-    if (query.exec(QStringLiteral("SELECT COALESCE(MAX(id), 0), COALESCE(MIN(id), 0) FROM hands")) &&
+    // Apart, so that each is one step down the table's tree.
+    if (query.exec(QStringLiteral("SELECT COALESCE((SELECT MAX(id) FROM hands), 0),"
+                                  " COALESCE((SELECT MIN(id) FROM hands), 0)")) &&
         query.next()) {
         Extent extent{query.value(0).toLongLong(), 0, query.value(1).toLongLong(),
                       query.value(0).toLongLong()};
@@ -131,14 +133,17 @@ std::optional<QList<HandRow>> SqlHandPages::Select(const QString& beyond, qint64
     const bool downwards = beyond == u'<';
     QSqlQuery query(db_);
     query.setForwardOnly(true);
+    // Down the list, the newest hand to read is the one bound: given as one
+    // bound, not two, since SQLite seeks by one upper bound and only filters
+    // by the other, which would walk every newer hand.
     query.prepare(QStringLiteral("SELECT id, game_id, settled, bet, player_cards, computer_cards,"
                                  " money_after FROM hands WHERE ") +
-                  Condition(filter_) + QStringLiteral(" AND id ") + beyond +
-                  QStringLiteral(" ? ORDER BY id ") +
-                  (downwards ? QStringLiteral("DESC") : QStringLiteral("ASC")) +
+                  Condition(filter_) +
+                  (downwards ? QStringLiteral(" ORDER BY id DESC")
+                             : QStringLiteral(" AND id > ? ORDER BY id ASC")) +
                   QStringLiteral(" LIMIT ? OFFSET ?"));
-    BindFilter(query, filter_, newestId_);
-    query.addBindValue(beyondId);
+    BindFilter(query, filter_, downwards ? std::min(newestId_, beyondId - 1) : newestId_);
+    if (!downwards) query.addBindValue(beyondId);
     query.addBindValue(count);
     query.addBindValue(offset);
     if (!query.exec()) {

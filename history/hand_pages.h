@@ -28,7 +28,7 @@ private:
     SqlHandPages(QSqlDatabase& db, const HandFilter& filter, qint64 newestId, qint64 count,
                  qint64 throughFromId);
     // `count` rows past the hand `beyondId`, skipping `offset`: going down
-    // the list (older hands, `beyond` "<") or up it (newer, ">"), newest first.
+    // the list (older hands, `beyond` "<") or up it (newer, ">"); newest first.
     std::optional<QList<HandRow>> Select(const QString& beyond, qint64 beyondId, qint64 offset,
                                          int count);
     void Remember(qint64 first, const QList<HandRow>& rows);

@@ -46,7 +46,6 @@ int main(int argc, char* argv[]) {
         kestrune::InstallFontStandIns();
         kestrune::bench::RegisterPictureBenchmarks(ratio);
         kestrune::bench::RegisterWindowBenchmarks(ratio);
-        kestrune::bench::RegisterStatisticsBenchmarks(ratio);
         benchmark::RunSpecifiedBenchmarks(&reporter);
         benchmark::ClearRegisteredBenchmarks();
     }

@@ -34,7 +34,5 @@ void RegisterPictureBenchmarks(qreal ratio);
 // The main window's table paint and a settled hand; the application must have
 // been created with `ratio` as its scale factor.
 void RegisterWindowBenchmarks(qreal ratio);
-// The Statistics window opened over a generated history of 100,000 hands.
-void RegisterStatisticsBenchmarks(qreal ratio);
 
 }  // namespace kestrune::bench

@@ -1,6 +1,7 @@
 #include "ui/statistics/your_hands_box.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -85,19 +86,36 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
             [this](const QModelIndex& current) { ShowDecisions(current.row()); });
     connect(ui_->ShowList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);
+    ui_->GameList->installEventFilter(this);
 }
 
 TYourHandsBox::~TYourHandsBox() = default;
 
 void TYourHandsBox::showEvent(QShowEvent* event) {
-    // Fresh at every showing: hands may have been played meanwhile.
-    ShowGames();
+    // Fresh at every showing: hands may have been played meanwhile. The
+    // games are listed when the list is first reached: a long history has
+    // thousands, and the window opens without reading them.
+    gamesListed_ = false;
+    {
+        const QSignalBlocker quiet(ui_->GameList);
+        ui_->GameList->clear();
+        ui_->GameList->addItem(tr("All games"));
+    }
     ShowHands();
     ui_->HandList->setFocus();
     TDialog::showEvent(event);
 }
 
+bool TYourHandsBox::eventFilter(QObject* watched, QEvent* event) {
+    const bool reached = event->type() == QEvent::FocusIn ||
+                         event->type() == QEvent::MouseButtonPress ||
+                         event->type() == QEvent::Wheel;
+    if (watched == ui_->GameList && reached && !gamesListed_) ShowGames();
+    return TDialog::eventFilter(watched, event);
+}
+
 void TYourHandsBox::ShowGames() {
+    gamesListed_ = true;
     const std::optional<QList<history::GameSummary>> games = statistics_.Games();
     QStringList items{tr("All games")};
     gameIds_.clear();

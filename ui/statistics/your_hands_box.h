@@ -38,8 +38,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Lists the games in the game list, after "All games".
     void ShowGames();
     // Reads the hands of the filter chosen and shows them from the newest.
     void ShowHands();
@@ -50,6 +52,7 @@ private:
     history::HandHistory& statistics_;
     THandListModel* model_;
     QList<qint64> gameIds_;  // of the game list, after "All games"
+    bool gamesListed_ = false;
 };
 
 }  // namespace kestrune

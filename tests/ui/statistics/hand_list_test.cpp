@@ -101,6 +101,8 @@ TEST(HandListTest, FiltersAndKeyboard) {
     Child<QComboBox>(box, "ShowList")->setCurrentIndex(1);
     EXPECT_TRUE(review.filters.last().mistakesOnly);
     QComboBox& games = *Child<QComboBox>(box, "GameList");
+    EXPECT_EQ(games.count(), 1) << "the games are read when the list is first reached";
+    games.setFocus();
     ASSERT_EQ(games.count(), 3) << "all games, then the two games newest first";
     EXPECT_EQ(games.itemText(1), "Current game, Ann, 150$");
     games.setCurrentIndex(2);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -237,6 +238,8 @@ TEST_F(YourHandsTest, FiltersChooseTheHands) {
     EXPECT_EQ(Child<QLabel>(box, "CountLabel")->text(), "2 hands");
 
     QComboBox& games = *Child<QComboBox>(box, "GameList");
+    QApplication::setActiveWindow(&box);
+    games.setFocus();
     ASSERT_EQ(games.count(), 2) << "all games, and the one game played";
     games.setCurrentIndex(1);
     EXPECT_EQ(model.rowCount(), 2);
