@@ -1,5 +1,6 @@
 #include "ui/statistics/your_hands_box.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <array>
 
 #include "game/odds.h"
@@ -87,6 +89,7 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
     connect(ui_->ShowList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);
     ui_->GameList->installEventFilter(this);
+    ui_->HandList->installEventFilter(this);
 }
 
 TYourHandsBox::~TYourHandsBox() = default;
@@ -111,7 +114,23 @@ bool TYourHandsBox::eventFilter(QObject* watched, QEvent* event) {
                          event->type() == QEvent::MouseButtonPress ||
                          event->type() == QEvent::Wheel;
     if (watched == ui_->GameList && reached && !gamesListed_) ShowGames();
+    // After the list's own news of the focus, which would come over it.
+    if (watched == ui_->HandList && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &TYourHandsBox::TellCurrentHand);
     return TDialog::eventFilter(watched, event);
+}
+
+void TYourHandsBox::TellCurrentHand() {
+    const QModelIndex current = ui_->HandList->currentIndex();
+    if (!current.isValid() || !QAccessible::isActive()) return;
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui_->HandList);
+    QAccessibleTableInterface* table = list != nullptr ? list->tableInterface() : nullptr;
+    QAccessibleInterface* cell =
+        table != nullptr ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (cell == nullptr) return;
+    QAccessibleEvent focus(ui_->HandList, QAccessible::Focus);
+    focus.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&focus);
 }
 
 void TYourHandsBox::ShowGames() {

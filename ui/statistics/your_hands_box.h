@@ -46,6 +46,9 @@ private:
     // Reads the hands of the filter chosen and shows them from the newest.
     void ShowHands();
     void ShowDecisions(int row);
+    // A screen reader hears the chosen hand when the list takes the focus:
+    // the view tells it only when the hand changes.
+    void TellCurrentHand();
 
     std::unique_ptr<Ui::TYourHandsBox> ui_;
     history::HandReview& review_;
