@@ -63,8 +63,11 @@ QVariant THandListModel::data(const QModelIndex& index, int role) const {
     }
     const ShownHand* hand = HandAt(index.row());
     if (hand == nullptr) return {};
-    // A screen reader reads the whole hand on any of its cells.
-    if (role == Qt::AccessibleTextRole) return HandTexts::Sentence(*hand);
+    // A screen reader reads a whole row as one sentence, the hand's number
+    // first: the other cells say nothing (a blank, since an empty name
+    // would fall back to the shown text), so that no fact is said twice.
+    if (role == Qt::AccessibleTextRole)
+        return index.column() == Number ? HandTexts::Sentence(*hand) : QStringLiteral(" ");
     return Text(*hand, index.column());
 }
 

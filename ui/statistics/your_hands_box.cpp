@@ -51,10 +51,11 @@ void SetWidths(QTableView& table, const std::array<int, Columns>& widths) {
         table.setColumnWidth(int(column), widths[column]);
 }
 
+// A cell of a decision; its first cell carries the whole decision for a
+// screen reader (`sentence`), the others say nothing (see THandListModel).
 QTableWidgetItem* Cell(const QString& text, const QString& sentence, bool right = false) {
     auto* item = new QTableWidgetItem(text);
-    // A screen reader reads the whole decision on any of its cells.
-    item->setData(Qt::AccessibleTextRole, sentence);
+    item->setData(Qt::AccessibleTextRole, sentence.isEmpty() ? QStringLiteral(" ") : sentence);
     item->setTextAlignment(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
     return item;
 }
@@ -121,7 +122,7 @@ bool TYourHandsBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TYourHandsBox::TellCurrentHand() {
-    const QModelIndex current = ui_->HandList->currentIndex();
+    const QModelIndex current = ui_->HandList->currentIndex().siblingAtColumn(0);
     if (!current.isValid() || !QAccessible::isActive()) return;
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(ui_->HandList);
     QAccessibleTableInterface* table = list != nullptr ? list->tableInterface() : nullptr;
@@ -201,18 +202,19 @@ void TYourHandsBox::ShowDecisions(int row) {
         const HandOdds odds = OddsFor(decision.points, decision.cardCount);
         const QString mark = decision.IsBest() ? QStringLiteral(" ✓") : QStringLiteral(" ✗");
         list.setItem(index, Then, Cell(HandTexts::CardsAndPoints(held, decision.points), sentence));
-        list.setItem(index, Taken,
-                     Cell(HandTexts::Move(decision.move, decision.points) + mark, sentence));
-        list.setItem(index, StopWins, Cell(HandTexts::WinChance(odds.winIfStop), sentence, true));
-        list.setItem(index, DrawWins, Cell(HandTexts::WinChance(odds.winIfDraw), sentence, true));
-        list.setItem(index, Best, Cell(HandTexts::BestMove(decision.best), sentence));
+        list.setItem(index, Taken, Cell(HandTexts::Move(decision.move, decision.points) + mark, {}));
+        list.setItem(index, StopWins, Cell(HandTexts::WinChance(odds.winIfStop), {}, true));
+        list.setItem(index, DrawWins, Cell(HandTexts::WinChance(odds.winIfDraw), {}, true));
+        list.setItem(index, Best, Cell(HandTexts::BestMove(decision.best), {}));
         list.setItem(index, Cost,
                      Cell(decision.IsBest() ? QString()
                                             : StatisticsTexts::ExpectedMoney(
                                                   CostOf(decision, hand.row.bet)),
-                          sentence, true));
+                          {}, true));
     }
-    if (!decisions.empty()) list.setCurrentCell(0, 0);
+    // No current cell until the list is reached: a table tells a screen
+    // reader of its current cell as if it had the focus, which would take
+    // the listener away from the hand just chosen.
 }
 
 }  // namespace kestrune

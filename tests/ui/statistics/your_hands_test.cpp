@@ -176,13 +176,16 @@ TEST_F(YourHandsTest, RowsShowEachHandWithItsMarksAndCost) {
     EXPECT_EQ(Cell(model, 3, THandListModel::Yours), "10♣ 5♦ (15)");
     EXPECT_EQ(Cell(model, 3, THandListModel::Computers), "10♥ 9♠ (19)");
     EXPECT_EQ(Cell(model, 0, THandListModel::Yours), "A♣ A♦ (21)");
-    EXPECT_EQ(Cell(model, 3, THandListModel::When, Qt::AccessibleTextRole),
+    EXPECT_EQ(Cell(model, 3, THandListModel::Number, Qt::AccessibleTextRole),
               QString("Hand 1, %1, bet 10$: you stopped on 15 where another card was better, "
                       "lost 15 against 19, cost %2$")
                   .arg(QLocale().toString(settled_, "d MMM HH:mm"))
                   .arg(Cost(kHands[0], replay_), 0, 'f', 2));
-    EXPECT_TRUE(Cell(model, 0, THandListModel::Cost, Qt::AccessibleTextRole)
+    EXPECT_TRUE(Cell(model, 0, THandListModel::Number, Qt::AccessibleTextRole)
                     .endsWith(": no move to choose, won 21 against 20"));
+    // The other cells of a row say nothing: a screen reader reading the whole
+    // row says each fact once.
+    EXPECT_EQ(Cell(model, 3, THandListModel::Cost, Qt::AccessibleTextRole).trimmed(), "");
 }
 
 // Choosing a hand shows each of its decisions: the hand then, the move and
@@ -218,7 +221,8 @@ TEST_F(YourHandsTest, ChosenHandShowsItsDecisions) {
     EXPECT_EQ(row(0), (QStringList{"10♣ 5♦ (15)", "Stop on 15 ✗", Percent(fifteen.winIfStop),
                                    Percent(fifteen.winWithBestPlay), "More card",
                                    QString::number(Cost(kHands[0], replay_), 'f', 2) + "$"}));
-    EXPECT_EQ(decisions.item(0, 3)->data(Qt::AccessibleTextRole).toString(),
+    EXPECT_EQ(decisions.item(0, 3)->data(Qt::AccessibleTextRole).toString().trimmed(), "");
+    EXPECT_EQ(decisions.item(0, 0)->data(Qt::AccessibleTextRole).toString(),
               QString("Stopped on 15 with 10♣ 5♦: stopping wins %1, another card %2; another "
                       "card was better, cost %3$.")
                   .arg(Percent(fifteen.winIfStop), Percent(fifteen.winWithBestPlay))
