@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Runs every benchmark of the game: start-up against the floor program under a
 # private Xvfb, the drawing and rules micro-benchmarks on the offscreen
-# platform, and, when valgrind is installed, the instruction count from start
-# to first paint. Used by `make bench`.
+# platform, the hand history over a million hands, and, when valgrind is
+# installed, the instruction count from start to first paint. Used by
+# `make bench`.
 #
 #   bench/run_bench.sh [BUILD_FOLDER]     (default: build)
 set -euo pipefail
 
 build=${1:-build}
 programs=("$build/kestrune" "$build/bench/floor/kestrune_floor" "$build/bench/startup_bench"
-  "$build/bench/kestrune_bench" "$build/bench/your_hands/your_hands_bench")
+  "$build/bench/kestrune_bench" "$build/bench/history/history_bench"
+  "$build/bench/your_hands/your_hands_bench")
 for program in "${programs[@]}"; do
   [[ -x $program ]] || { echo "run_bench: $program is missing; build first" >&2; exit 1; }
 done
@@ -42,8 +44,14 @@ XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$build/bench/kestrune_bench" \
   grep -v -E '_(mean|stddev) '
 
 echo
-# The history stays in the build folder, on its disk, for the next run.
-echo "== Your hands over 1,000,000 hands (offscreen)"
+# The generated histories stay in the build folder, on its disk, for the next
+# run; the first run makes them (a few minutes).
+echo "== The hand history over 1,000,000 hands (offscreen; median of 7 openings)"
+KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
+  QT_QPA_PLATFORM=offscreen "$build/bench/history/history_bench"
+
+echo
+echo "== Your hands over 1,000,000 hands (offscreen; median of 7)"
 KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
   QT_QPA_PLATFORM=offscreen "$build/bench/your_hands/your_hands_bench"
 

@@ -1,5 +1,7 @@
 #include "history/game_recorder.h"
 
+#include <utility>
+
 namespace kestrune::history {
 namespace {
 
@@ -15,7 +17,14 @@ GameRecorder::~GameRecorder() { EndGame(false); }
 
 void GameRecorder::FinishGame() { EndGame(true); }
 
+void GameRecorder::WriteWaitingHands() {
+    // In order: the first hand of a game gives the next ones its row.
+    const QList<HandRecord> waiting = std::exchange(waiting_, {});
+    for (const HandRecord& hand : waiting) history_.RecordHand(game_, hand);
+}
+
 void GameRecorder::EndGame(bool finished) {
+    WriteWaitingHands();
     // A game with no hand kept has no row to end.
     if (game_.id != 0) history_.EndGame(game_.id, finished, QDateTime::currentDateTimeUtc());
     game_ = GameEntry();
@@ -39,7 +48,12 @@ void GameRecorder::HandSettled(const GameState& state, const SettledHand& hand) 
     record.playerCards = Cards(hand.player.cards);
     record.computerCards = Cards(hand.computer.cards);
     record.moneyAfter = state.score;
-    history_.RecordHand(game_, record);
+    waiting_.append(record);
+    if (!schedule_) {
+        WriteWaitingHands();
+    } else if (waiting_.size() == 1) {
+        schedule_([this] { WriteWaitingHands(); });
+    }
 }
 
 }  // namespace kestrune::history

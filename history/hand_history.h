@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "history/records.h"
@@ -43,7 +44,14 @@ public:
 
     // Each returns nothing when the history cannot be read.
     virtual std::optional<Lifetime> LifetimeFigures() = 0;
-    virtual std::optional<QList<GameSummary>> Games() = 0;  // the newest first
+    // The newest `count` games (all of them when `count` is negative) of
+    // those older than game `beforeId`, the newest first: a long history
+    // holds thousands of games, and a list reads them a page at a time.
+    virtual std::optional<QList<GameSummary>> GamesBefore(qint64 beforeId, int count) = 0;
+    // Every game, the newest first.
+    std::optional<QList<GameSummary>> Games() {
+        return GamesBefore(std::numeric_limits<qint64>::max(), -1);
+    }
     virtual std::optional<MoneyLine> MoneyOf(qint64 gameId) = 0;
     // Forgets every recorded game and hand. False when that failed.
     virtual bool Reset() = 0;

@@ -154,7 +154,7 @@ std::optional<QList<HandRow>> SqlHandPages::Select(const QString& beyond, qint64
     rows.reserve(count);
     while (query.next()) {
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
-                     LocalTimeOf(query.value(2)), query.value(3).toInt(),
+                     TimeOf(query.value(2)), query.value(3).toInt(),
                      CardsOfColumn(query.value(4)), CardsOfColumn(query.value(5)),
                      query.value(6).toInt()});
     }

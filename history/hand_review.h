@@ -23,7 +23,7 @@ struct HandFilter {
 struct HandRow {
     qint64 id = 0;  // the hand's number, in order of play
     qint64 gameId = 0;
-    QDateTime settled;  // in local time
+    QDateTime settled;  // in UTC; shown in local time
     qint32 bet = 0;
     std::vector<CardNumber> playerCards;
     std::vector<CardNumber> computerCards;

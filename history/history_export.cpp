@@ -82,7 +82,7 @@ public:
         const ReviewedHand judged = ReviewHand(player, computer, bet);
         bool written = hands_.Row(
             {QString::number(handId), row.value(1).toString(), AsText(row.value(2).toString()),
-             TimeWithOffset(LocalTimeOf(row.value(3))),
+             TimeWithOffset(TimeOf(row.value(3))),
              QString::number(bet), CardsCode(player), QString::number(judged.playerPoints),
              CardsCode(computer), QString::number(judged.computerPoints),
              judged.won ? QStringLiteral("won") : QStringLiteral("lost"),

@@ -115,6 +115,10 @@ Outcome HistoryFile::Prepare() {
     }
     wal.finish();  // a statement still open would keep the migration from committing
     if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA synchronous = NORMAL"))) return failed;
+    // A checkpoint, which syncs the file, every 4000 pages of log (16 MB)
+    // rather than SQLite's 1000: a hand writes about six pages, so one hand
+    // in some 650 waits for the disk, not one in 160.
+    if (Outcome failed = Exec(db_, QStringLiteral("PRAGMA wal_autocheckpoint = 4000"))) return failed;
     return Migrate(db_);
 }
 

@@ -70,9 +70,9 @@ std::optional<Lifetime> LazyHandHistory::LifetimeFigures() {
     return loaded != nullptr ? loaded->LifetimeFigures() : std::nullopt;
 }
 
-std::optional<QList<GameSummary>> LazyHandHistory::Games() {
+std::optional<QList<GameSummary>> LazyHandHistory::GamesBefore(qint64 beforeId, int count) {
     HandHistory* loaded = Loaded();
-    return loaded != nullptr ? loaded->Games() : std::nullopt;
+    return loaded != nullptr ? loaded->GamesBefore(beforeId, count) : std::nullopt;
 }
 
 std::optional<MoneyLine> LazyHandHistory::MoneyOf(qint64 gameId) {

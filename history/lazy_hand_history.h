@@ -25,7 +25,7 @@ public:
     bool RecordHand(GameEntry& game, const HandRecord& hand) override;
     bool EndGame(qint64 gameId, bool finished, const QDateTime& ended) override;
     std::optional<Lifetime> LifetimeFigures() override;
-    std::optional<QList<GameSummary>> Games() override;
+    std::optional<QList<GameSummary>> GamesBefore(qint64 beforeId, int count) override;
     std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
     std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;

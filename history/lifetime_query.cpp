@@ -18,8 +18,9 @@ constexpr char kTotals[] =
     " longest_winning, longest_losing, decisions, best_decisions, expected_cost"
     " FROM totals WHERE id = 1";
 
-constexpr char kGameFigures[] =
-    "SELECT COUNT(*), COALESCE(MAX(CASE WHEN finished = 1 THEN end_money END), 0) FROM games";
+// Both answered from the index games_by_final_money, however many games.
+constexpr char kGameCount[] = "SELECT COUNT(*) FROM games";
+constexpr char kBestFinalMoney[] = "SELECT MAX(end_money) FROM games WHERE finished = 1";
 
 constexpr char kMistakes[] = "SELECT move, points, count FROM mistakes";
 
@@ -56,9 +57,11 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     figures.decisions = query.value(9).toLongLong();
     figures.bestDecisions = query.value(10).toLongLong();
     figures.expectedCost = query.value(11).toDouble();
-    if (!query.exec(QLatin1String(kGameFigures)) || !query.next()) return false;
+    if (!query.exec(QLatin1String(kGameCount)) || !query.next()) return false;
     figures.games = query.value(0).toLongLong();
-    figures.bestFinalMoney = query.value(1).toInt();
+    if (!query.exec(QLatin1String(kBestFinalMoney)) || !query.next()) return false;
+    figures.anyGameFinished = !query.value(0).isNull();
+    figures.bestFinalMoney = query.value(0).toInt();
     if (!query.exec(QLatin1String(kMistakes))) return false;
     QList<MistakeCount> mistakes;
     while (query.next()) {
@@ -75,21 +78,25 @@ std::optional<Lifetime> ReadLifetime(QSqlDatabase& db) {
     return InReadTransaction<Lifetime>(db, "lifetime figures", ReadFigures);
 }
 
-std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay) {
+std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay, qint64 beforeId,
+                                            int count) {
     return InReadTransaction<QList<GameSummary>>(
-        db, "games", [gameInPlay](QSqlQuery& query, QList<GameSummary>& games) {
+        db, "games", [=](QSqlQuery& query, QList<GameSummary>& games) {
             // A game with no end recorded that this program is not playing
             // lost its program (killed, or crashed): it ended at its last hand.
-            if (!query.exec(QStringLiteral(
-                    "SELECT id, player_name, started, COALESCE(ended, (SELECT settled FROM hands"
-                    "  WHERE game_id = games.id ORDER BY id DESC LIMIT 1)),"
-                    " start_money, end_money, finished, hands FROM games ORDER BY id DESC")))
-                return false;
+            query.prepare(QStringLiteral(
+                "SELECT id, player_name, started, COALESCE(ended, (SELECT settled FROM hands"
+                "  WHERE game_id = games.id ORDER BY id DESC LIMIT 1)),"
+                " start_money, end_money, finished, hands FROM games WHERE id < ?"
+                " ORDER BY id DESC LIMIT ?"));
+            query.addBindValue(beforeId);
+            query.addBindValue(count);
+            if (!query.exec()) return false;
             while (query.next()) {
                 const qint64 id = query.value(0).toLongLong();
                 const bool inPlay = id == gameInPlay;
-                games.append({id, query.value(1).toString(), LocalTimeOf(query.value(2)),
-                              inPlay ? QDateTime() : LocalTimeOf(query.value(3)),
+                games.append({id, query.value(1).toString(), TimeOf(query.value(2)),
+                              inPlay ? QDateTime() : TimeOf(query.value(3)),
                               query.value(4).toInt(), query.value(5).toInt(),
                               query.value(6).toInt() == 1, query.value(7).toInt(), inPlay});
             }

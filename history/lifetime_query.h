@@ -12,9 +12,11 @@ namespace kestrune::history {
 // that a game writing meanwhile cannot make them disagree. A failed read is
 // logged and gives nothing.
 std::optional<Lifetime> ReadLifetime(QSqlDatabase& db);
-// The newest first; `gameInPlay` is the id of the game this program is
+// The newest `count` games older than `beforeId` (all for a negative count),
+// the newest first; `gameInPlay` is the id of the game this program is
 // playing (0 for none), the one game shown as in play.
-std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay);
+std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay, qint64 beforeId,
+                                            int count);
 std::optional<MoneyLine> ReadMoneyLine(QSqlDatabase& db, qint64 gameId);
 
 // How often one move was taken on one total when the other was better.

@@ -16,7 +16,7 @@ namespace {
 // work out again over every hand: each hand adds itself to the totals, the
 // mistakes, its game's counters and its block of a hundred hands in the
 // transaction that writes it.
-constexpr std::array<const char*, 9> kTables = {
+constexpr std::array<const char*, 10> kTables = {
     // AUTOINCREMENT: a game's id is never given again, not even after Reset
     // statistics, so that another copy of the game still playing can never
     // write into a game that is not its own.
@@ -32,6 +32,9 @@ constexpr std::array<const char*, 9> kTables = {
     " decisions INTEGER NOT NULL DEFAULT 0,"
     " best_decisions INTEGER NOT NULL DEFAULT 0,"
     " cost REAL NOT NULL DEFAULT 0)",
+    // The count of games and the best final money, read at once however
+    // many games there are.
+    "CREATE INDEX games_by_final_money ON games (finished, end_money)",
 
     "CREATE TABLE hands ("
     " id INTEGER PRIMARY KEY,"  // the hand's number, in order of play

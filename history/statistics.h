@@ -15,7 +15,7 @@ enum class Move { Stop, Draw };
 struct GameSummary {
     qint64 id = 0;
     QString playerName;
-    QDateTime started;     // in local time, as are all times read from the history
+    QDateTime started;     // shown in the player's local time
     // Invalid while the game is in play; for a game whose program ended
     // without saying so (killed, or crashed), the time of its last hand.
     QDateTime ended;
@@ -51,6 +51,7 @@ struct Lifetime {
     qint32 biggestWin = 0;        // in one hand
     qint32 biggestLoss = 0;       // in one hand, as a positive amount
     qint32 bestFinalMoney = 0;    // the most money any finished game ended with
+    bool anyGameFinished = false; // through Finish game: only then is there a final money
     qint32 longestWinningStreak = 0;
     qint32 longestLosingStreak = 0;
     qint64 decisions = 0;

@@ -18,9 +18,9 @@ QList<qint32> CardsOf(const QByteArray& bytes) {
 
 qint64 StoredSeconds(const QDateTime& time) { return time.toSecsSinceEpoch(); }
 
-QDateTime LocalTimeOf(const QVariant& seconds) {
+QDateTime TimeOf(const QVariant& seconds) {
     if (seconds.isNull()) return {};
-    return QDateTime::fromSecsSinceEpoch(seconds.toLongLong()).toLocalTime();
+    return QDateTime::fromSecsSinceEpoch(seconds.toLongLong(), Qt::UTC);
 }
 
 }  // namespace kestrune::history

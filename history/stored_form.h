@@ -16,7 +16,8 @@ QList<qint32> CardsOf(const QByteArray& bytes);
 
 // Whole seconds since 1970-01-01 UTC.
 qint64 StoredSeconds(const QDateTime& time);
-// A stored time in the player's local time zone; invalid for NULL.
-QDateTime LocalTimeOf(const QVariant& seconds);
+// A stored time, in UTC: turned into local time only where it is shown, as
+// that takes the system's zone rules each time. Invalid for NULL.
+QDateTime TimeOf(const QVariant& seconds);
 
 }  // namespace kestrune::history

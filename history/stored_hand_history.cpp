@@ -97,9 +97,9 @@ std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
     return ReadLifetime(file_.Database());
 }
 
-std::optional<QList<GameSummary>> StoredHandHistory::Games() {
+std::optional<QList<GameSummary>> StoredHandHistory::GamesBefore(qint64 beforeId, int count) {
     if (!Ready()) return std::nullopt;
-    return ReadGames(file_.Database(), gameInPlay_);
+    return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
 }
 
 std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {

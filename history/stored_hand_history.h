@@ -27,7 +27,7 @@ public:
     bool EndGame(qint64 gameId, bool finished, const QDateTime& ended) override;
 
     std::optional<Lifetime> LifetimeFigures() override;
-    std::optional<QList<GameSummary>> Games() override;
+    std::optional<QList<GameSummary>> GamesBefore(qint64 beforeId, int count) override;
     std::optional<MoneyLine> MoneyOf(qint64 gameId) override;
     bool Reset() override;
 

@@ -467,12 +467,12 @@
         <translation>Na začátku %1; zatím nebylo odehráno žádné rozdání.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Na začátku %1, na konci %2 po %n rozdání.</numerusform>
-            <numerusform>Na začátku %1, na konci %2 po %n rozdáních.</numerusform>
-            <numerusform>Na začátku %1, na konci %2 po %n rozdáních.</numerusform>
+            <numerusform>Na začátku %1, na konci %2 po %Ln rozdání.</numerusform>
+            <numerusform>Na začátku %1, na konci %2 po %Ln rozdáních.</numerusform>
+            <numerusform>Na začátku %1, na konci %2 po %Ln rozdáních.</numerusform>
         </translation>
     </message>
     <message>
@@ -552,12 +552,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 z %n rozhodnutí</numerusform>
-            <numerusform>%1 z %n rozhodnutí</numerusform>
-            <numerusform>%1 z %n rozhodnutí</numerusform>
+            <numerusform>%1 z %Ln rozhodnutí</numerusform>
+            <numerusform>%1 z %Ln rozhodnutí</numerusform>
+            <numerusform>%1 z %Ln rozhodnutí</numerusform>
         </translation>
     </message>
     <message>
@@ -566,46 +566,46 @@
         <translation>žádná, každý tah byl nejlepší</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>zastavili jste na %1, %nkrát</numerusform>
-            <numerusform>zastavili jste na %1, %nkrát</numerusform>
-            <numerusform>zastavili jste na %1, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
+            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
+            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
-            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
-            <numerusform>zastavili jste na %1–%2, %nkrát</numerusform>
+            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
+            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
+            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1, %Lnkrát</numerusform>
+            <numerusform>táhli jste kartu na %1, %Lnkrát</numerusform>
+            <numerusform>táhli jste kartu na %1, %Lnkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
-            <numerusform>táhli jste kartu na %1–%2, %nkrát</numerusform>
+            <numerusform>táhli jste kartu na %1–%2, %Lnkrát</numerusform>
+            <numerusform>táhli jste kartu na %1–%2, %Lnkrát</numerusform>
+            <numerusform>táhli jste kartu na %1–%2, %Lnkrát</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Odehráli jste %n rozdání.</numerusform>
-            <numerusform>Odehráli jste %n rozdání.</numerusform>
-            <numerusform>Odehráli jste %n rozdání.</numerusform>
+            <numerusform>Odehráli jste %Ln rozdání.</numerusform>
+            <numerusform>Odehráli jste %Ln rozdání.</numerusform>
+            <numerusform>Odehráli jste %Ln rozdání.</numerusform>
         </translation>
     </message>
     <message>

@@ -466,11 +466,11 @@
         <translation>Am Anfang %1; noch kein Spiel gespielt.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Spiel.</numerusform>
-            <numerusform>Am Anfang %1, am Ende %2 nach %n Spielen.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %Ln Spiel.</numerusform>
+            <numerusform>Am Anfang %1, am Ende %2 nach %Ln Spielen.</numerusform>
         </translation>
     </message>
     <message>
@@ -548,11 +548,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 von %n Entscheidung</numerusform>
-            <numerusform>%1 von %n Entscheidungen</numerusform>
+            <numerusform>%1 von %Ln Entscheidung</numerusform>
+            <numerusform>%1 von %Ln Entscheidungen</numerusform>
         </translation>
     </message>
     <message>
@@ -561,41 +561,41 @@
         <translation>keiner, jeder Zug war der beste</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
-            <numerusform>bei %1 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1 aufgehört, %Ln-mal</numerusform>
+            <numerusform>bei %1 aufgehört, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
-            <numerusform>bei %1–%2 aufgehört, %n-mal</numerusform>
+            <numerusform>bei %1–%2 aufgehört, %Ln-mal</numerusform>
+            <numerusform>bei %1–%2 aufgehört, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>bei %1 gezogen, %n-mal</numerusform>
-            <numerusform>bei %1 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
+            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
-            <numerusform>bei %1–%2 gezogen, %n-mal</numerusform>
+            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
+            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Du hast %n Spiel gespielt.</numerusform>
-            <numerusform>Du hast %n Spiele gespielt.</numerusform>
+            <numerusform>Du hast %Ln Spiel gespielt.</numerusform>
+            <numerusform>Du hast %Ln Spiele gespielt.</numerusform>
         </translation>
     </message>
     <message>

@@ -15,11 +15,11 @@
 <context>
     <name>MoneyLineWords</name>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Started with %1, ended with %2 after %n hand.</numerusform>
-            <numerusform>Started with %1, ended with %2 after %n hands.</numerusform>
+            <numerusform>Started with %1, ended with %2 after %Ln hand.</numerusform>
+            <numerusform>Started with %1, ended with %2 after %Ln hands.</numerusform>
         </translation>
     </message>
 </context>
@@ -44,49 +44,49 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 of %n decision</numerusform>
-            <numerusform>%1 of %n decisions</numerusform>
+            <numerusform>%1 of %Ln decision</numerusform>
+            <numerusform>%1 of %Ln decisions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>stopped on %1, %n time</numerusform>
-            <numerusform>stopped on %1, %n times</numerusform>
+            <numerusform>stopped on %1, %Ln time</numerusform>
+            <numerusform>stopped on %1, %Ln times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>stopped on %1–%2, %n time</numerusform>
-            <numerusform>stopped on %1–%2, %n times</numerusform>
+            <numerusform>stopped on %1–%2, %Ln time</numerusform>
+            <numerusform>stopped on %1–%2, %Ln times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>drew on %1, %n time</numerusform>
-            <numerusform>drew on %1, %n times</numerusform>
+            <numerusform>drew on %1, %Ln time</numerusform>
+            <numerusform>drew on %1, %Ln times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>drew on %1–%2, %n time</numerusform>
-            <numerusform>drew on %1–%2, %n times</numerusform>
+            <numerusform>drew on %1–%2, %Ln time</numerusform>
+            <numerusform>drew on %1–%2, %Ln times</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>You have played %n hand.</numerusform>
-            <numerusform>You have played %n hands.</numerusform>
+            <numerusform>You have played %Ln hand.</numerusform>
+            <numerusform>You have played %Ln hands.</numerusform>
         </translation>
     </message>
 </context>

@@ -467,12 +467,12 @@
         <translation>Na początku %1; nie rozegrano jeszcze żadnego rozdania.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Na początku %1, na końcu %2, po %n rozdaniu.</numerusform>
-            <numerusform>Na początku %1, na końcu %2, po %n rozdaniach.</numerusform>
-            <numerusform>Na początku %1, na końcu %2, po %n rozdaniach.</numerusform>
+            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniu.</numerusform>
+            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniach.</numerusform>
+            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniach.</numerusform>
         </translation>
     </message>
     <message>
@@ -552,12 +552,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 z %n decyzji</numerusform>
-            <numerusform>%1 z %n decyzji</numerusform>
-            <numerusform>%1 z %n decyzji</numerusform>
+            <numerusform>%1 z %Ln decyzji</numerusform>
+            <numerusform>%1 z %Ln decyzji</numerusform>
+            <numerusform>%1 z %Ln decyzji</numerusform>
         </translation>
     </message>
     <message>
@@ -566,46 +566,46 @@
         <translation>brak, każdy ruch był najlepszy</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>pas przy %1, %n raz</numerusform>
-            <numerusform>pas przy %1, %n razy</numerusform>
-            <numerusform>pas przy %1, %n razy</numerusform>
+            <numerusform>pas przy %1, %Ln raz</numerusform>
+            <numerusform>pas przy %1, %Ln razy</numerusform>
+            <numerusform>pas przy %1, %Ln razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>pas przy %1–%2, %n raz</numerusform>
-            <numerusform>pas przy %1–%2, %n razy</numerusform>
-            <numerusform>pas przy %1–%2, %n razy</numerusform>
+            <numerusform>pas przy %1–%2, %Ln raz</numerusform>
+            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
+            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>dobranie przy %1, %n raz</numerusform>
-            <numerusform>dobranie przy %1, %n razy</numerusform>
-            <numerusform>dobranie przy %1, %n razy</numerusform>
+            <numerusform>dobranie przy %1, %Ln raz</numerusform>
+            <numerusform>dobranie przy %1, %Ln razy</numerusform>
+            <numerusform>dobranie przy %1, %Ln razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>dobranie przy %1–%2, %n raz</numerusform>
-            <numerusform>dobranie przy %1–%2, %n razy</numerusform>
-            <numerusform>dobranie przy %1–%2, %n razy</numerusform>
+            <numerusform>dobranie przy %1–%2, %Ln raz</numerusform>
+            <numerusform>dobranie przy %1–%2, %Ln razy</numerusform>
+            <numerusform>dobranie przy %1–%2, %Ln razy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Rozegrano %n rozdanie.</numerusform>
-            <numerusform>Rozegrano %n rozdania.</numerusform>
-            <numerusform>Rozegrano %n rozdań.</numerusform>
+            <numerusform>Rozegrano %Ln rozdanie.</numerusform>
+            <numerusform>Rozegrano %Ln rozdania.</numerusform>
+            <numerusform>Rozegrano %Ln rozdań.</numerusform>
         </translation>
     </message>
     <message>
@@ -643,7 +643,7 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, niedokończona</translation>
+        <translation>%1, %2, %3, przerwana</translation>
     </message>
 </context>
 <context>

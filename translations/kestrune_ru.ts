@@ -467,12 +467,12 @@
         <translation>В начале %1; ни одной раздачи ещё не сыграно.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>В начале %1, в конце %2, после %n раздачи.</numerusform>
-            <numerusform>В начале %1, в конце %2, после %n раздач.</numerusform>
-            <numerusform>В начале %1, в конце %2, после %n раздач.</numerusform>
+            <numerusform>В начале %1, в конце %2, после %Ln раздачи.</numerusform>
+            <numerusform>В начале %1, в конце %2, после %Ln раздач.</numerusform>
+            <numerusform>В начале %1, в конце %2, после %Ln раздач.</numerusform>
         </translation>
     </message>
     <message>
@@ -552,12 +552,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 из %n решения</numerusform>
-            <numerusform>%1 из %n решений</numerusform>
-            <numerusform>%1 из %n решений</numerusform>
+            <numerusform>%1 из %Ln решения</numerusform>
+            <numerusform>%1 из %Ln решений</numerusform>
+            <numerusform>%1 из %Ln решений</numerusform>
         </translation>
     </message>
     <message>
@@ -566,46 +566,46 @@
         <translation>нет, все ходы были лучшими</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>остановились на %1, %n раз</numerusform>
-            <numerusform>остановились на %1, %n раза</numerusform>
-            <numerusform>остановились на %1, %n раз</numerusform>
+            <numerusform>остановились на %1, %Ln раз</numerusform>
+            <numerusform>остановились на %1, %Ln раза</numerusform>
+            <numerusform>остановились на %1, %Ln раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>остановились на %1–%2, %n раз</numerusform>
-            <numerusform>остановились на %1–%2, %n раза</numerusform>
-            <numerusform>остановились на %1–%2, %n раз</numerusform>
+            <numerusform>остановились на %1–%2, %Ln раз</numerusform>
+            <numerusform>остановились на %1–%2, %Ln раза</numerusform>
+            <numerusform>остановились на %1–%2, %Ln раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>брали карту на %1, %n раз</numerusform>
-            <numerusform>брали карту на %1, %n раза</numerusform>
-            <numerusform>брали карту на %1, %n раз</numerusform>
+            <numerusform>брали карту на %1, %Ln раз</numerusform>
+            <numerusform>брали карту на %1, %Ln раза</numerusform>
+            <numerusform>брали карту на %1, %Ln раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>брали карту на %1–%2, %n раз</numerusform>
-            <numerusform>брали карту на %1–%2, %n раза</numerusform>
-            <numerusform>брали карту на %1–%2, %n раз</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln раза</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Вы сыграли %n раздачу.</numerusform>
-            <numerusform>Вы сыграли %n раздачи.</numerusform>
-            <numerusform>Вы сыграли %n раздач.</numerusform>
+            <numerusform>Вы сыграли %Ln раздачу.</numerusform>
+            <numerusform>Вы сыграли %Ln раздачи.</numerusform>
+            <numerusform>Вы сыграли %Ln раздач.</numerusform>
         </translation>
     </message>
     <message>
@@ -643,7 +643,7 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, не завершена</translation>
+        <translation>%1, %2, %3, прервана</translation>
     </message>
 </context>
 <context>

@@ -467,12 +467,12 @@
         <translation>На початку %1; ще не зіграно жодної роздачі.</translation>
     </message>
     <message numerus="yes">
-        <source>Started with %1, ended with %2 after %n hand(s).</source>
+        <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>На початку %1, наприкінці %2, після %n роздачі.</numerusform>
-            <numerusform>На початку %1, наприкінці %2, після %n роздач.</numerusform>
-            <numerusform>На початку %1, наприкінці %2, після %n роздач.</numerusform>
+            <numerusform>На початку %1, наприкінці %2, після %Ln роздачі.</numerusform>
+            <numerusform>На початку %1, наприкінці %2, після %Ln роздач.</numerusform>
+            <numerusform>На початку %1, наприкінці %2, після %Ln роздач.</numerusform>
         </translation>
     </message>
     <message>
@@ -552,12 +552,12 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of %n decision(s)</source>
+        <source>%1 of %Ln decision(s)</source>
         <extracomment>The share of the player&apos;s decisions that were the best move, e.g. &quot;87.5% of 240 decisions&quot;.</extracomment>
         <translation>
-            <numerusform>%1 з %n рішення</numerusform>
-            <numerusform>%1 з %n рішень</numerusform>
-            <numerusform>%1 з %n рішень</numerusform>
+            <numerusform>%1 з %Ln рішення</numerusform>
+            <numerusform>%1 з %Ln рішень</numerusform>
+            <numerusform>%1 з %Ln рішень</numerusform>
         </translation>
     </message>
     <message>
@@ -566,46 +566,46 @@
         <translation>немає, усі ходи були найкращими</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %n time(s)</source>
+        <source>stopped on %1, %Ln time(s)</source>
         <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>зупинялися на %1, %n раз</numerusform>
-            <numerusform>зупинялися на %1, %n рази</numerusform>
-            <numerusform>зупинялися на %1, %n разів</numerusform>
+            <numerusform>зупинялися на %1, %Ln раз</numerusform>
+            <numerusform>зупинялися на %1, %Ln рази</numerusform>
+            <numerusform>зупинялися на %1, %Ln разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1–%2, %n time(s)</source>
+        <source>stopped on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>зупинялися на %1–%2, %n раз</numerusform>
-            <numerusform>зупинялися на %1–%2, %n рази</numerusform>
-            <numerusform>зупинялися на %1–%2, %n разів</numerusform>
+            <numerusform>зупинялися на %1–%2, %Ln раз</numerusform>
+            <numerusform>зупинялися на %1–%2, %Ln рази</numerusform>
+            <numerusform>зупинялися на %1–%2, %Ln разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1, %n time(s)</source>
+        <source>drew on %1, %Ln time(s)</source>
         <extracomment>The player took a card on these points when stopping was better.</extracomment>
         <translation>
-            <numerusform>брали карту на %1, %n раз</numerusform>
-            <numerusform>брали карту на %1, %n рази</numerusform>
-            <numerusform>брали карту на %1, %n разів</numerusform>
+            <numerusform>брали карту на %1, %Ln раз</numerusform>
+            <numerusform>брали карту на %1, %Ln рази</numerusform>
+            <numerusform>брали карту на %1, %Ln разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>drew on %1–%2, %n time(s)</source>
+        <source>drew on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>брали карту на %1–%2, %n раз</numerusform>
-            <numerusform>брали карту на %1–%2, %n рази</numerusform>
-            <numerusform>брали карту на %1–%2, %n разів</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln рази</numerusform>
+            <numerusform>брали карту на %1–%2, %Ln разів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>You have played %n hand(s).</source>
+        <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
-            <numerusform>Ви зіграли %n роздачу.</numerusform>
-            <numerusform>Ви зіграли %n роздачі.</numerusform>
-            <numerusform>Ви зіграли %n роздач.</numerusform>
+            <numerusform>Ви зіграли %Ln роздачу.</numerusform>
+            <numerusform>Ви зіграли %Ln роздачі.</numerusform>
+            <numerusform>Ви зіграли %Ln роздач.</numerusform>
         </translation>
     </message>
     <message>

@@ -21,6 +21,7 @@
 #include "ui/Unit8.h"
 #include "ui/Unit9.h"
 #include "ui/access_keys.h"
+#include "ui/after_paint.h"
 #include "ui/access/news_channel.h"
 #include "ui/colors.h"
 #include "ui/error_box.h"
@@ -119,6 +120,8 @@ TForm1::TForm1(RandomSource* random, SecondsClock clock)
     history_.SetNotify(
         [this](const history::HistoryNotice& notice) { ShowHistoryNoticeLater(notice, this); });
     game_.SetObserver(&recorder_);
+    // A settled hand is written once it is on the screen.
+    recorder_.SetScheduler([this](std::function<void()> write) { RunAfterPaint(this, std::move(write)); });
 
     connect(ui_->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(ui_->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -329,6 +332,7 @@ void TForm1::IrestartgameClick() {
 void TForm1::IrecordClick() { dialogs_.RecordsBox->exec(); }
 
 void TForm1::IstatisticsClick() {
+    recorder_.WriteWaitingHands();
     dialogs_.StatisticsBox->SetChartColors(TableColor(), TextColor());
     dialogs_.StatisticsBox->exec();
 }

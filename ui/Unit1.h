@@ -67,9 +67,16 @@ public:
     bool TerminateRequested() const { return terminateRequested_; }
 
     Game& CurrentGame() { return game_; }
-    // The player's history of games and hands, for the Statistics window.
-    history::HandHistory& History() { return history_; }
-    history::HandReview& Review() { return history_; }
+    // The player's history of games and hands, with every hand settled so
+    // far written in it.
+    history::HandHistory& History() {
+        recorder_.WriteWaitingHands();
+        return history_;
+    }
+    history::HandReview& Review() {
+        recorder_.WriteWaitingHands();
+        return history_;
+    }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;

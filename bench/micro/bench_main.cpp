@@ -11,22 +11,11 @@
 #include "benchmarks.h"
 #include "ui/fonts.h"
 
-namespace {
-
-// The offscreen platform warns on every fixed-size window it shows.
-void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext& context,
-                          const QString& message) {
-    if (message.contains(QLatin1String("does not support propagateSizeHints"))) return;
-    qt_message_output(type, context, message);
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(DropSizeHintWarnings);
+    qInstallMessageHandler(kestrune::bench::DropSizeHintWarnings);
     // The windows load and write their settings and the hands played here,
     // never in the player's files.
     QTemporaryDir config;

@@ -6,21 +6,10 @@
 #include <QtGlobal>
 #include <cstdint>
 
+#include "bench_common.h"
 #include "game/hand_flow.h"
 
 namespace kestrune::bench {
-
-// A fixed calendar time, so that every game deals the same cards.
-inline std::int64_t FixedSeconds() { return 1'765'000'000; }
-
-// A window that shows nothing and always wants another game.
-class NoView final : public TableView {
-public:
-    void Refresh() override {}
-    bool AskPlayAgain() override { return true; }
-    void AskBet() override {}
-    void RequestTerminate() override {}
-};
 
 // Registers `function` run at `ratio` as "<name>/ratio:<ratio>", timed in
 // milliseconds and labelled with its target.

@@ -153,7 +153,8 @@ protected:
         EXPECT_EQ(db.Value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
                            " ORDER BY name)")
                       .toString(),
-                  "blocks games hands hands_by_game hands_with_mistakes mistakes practice"
+                  "blocks games games_by_final_money hands hands_by_game hands_with_mistakes"
+                  " mistakes practice"
                   " sqlite_sequence totals");
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
     }

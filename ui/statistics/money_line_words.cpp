@@ -33,7 +33,7 @@ QString MoneyLineWords::Of(const history::MoneyLine& line) {
     }
     //: A game's money line in words: the money at the start and at the end.
     const QString ends =
-        tr("Started with %1, ended with %2 after %n hand(s).", nullptr, summary.hands)
+        tr("Started with %1, ended with %2 after %Ln hand(s).", nullptr, summary.hands)
             .arg(start, StatisticsTexts::Money(summary.end));
     static constexpr Extremes kLowest{
         //: The least money of a game was the money it started with.

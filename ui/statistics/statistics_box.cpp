@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -23,7 +24,8 @@ using Texts = StatisticsTexts;
 TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     : TDialog(QPoint(153, 170), QSize(760, 452), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
-      history_(history) {
+      history_(history),
+      gameList_(new GameListModel(this)) {
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
@@ -34,6 +36,10 @@ TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     for (const QLabel* caption : ui_->LifetimeFigures->findChildren<QLabel*>()) {
         if (auto* value = qobject_cast<QLabel*>(caption->buddy())) value->setContentsMargins(0, 0, 2, 0);
     }
+    // The list's size is the form's: no need to measure every game's name.
+    ui_->GameList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ui_->GameList->setModel(gameList_);
+    if (auto* view = qobject_cast<QListView*>(ui_->GameList->view())) view->setUniformItemSizes(true);
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
     connect(ui_->YourHandsButton, &QPushButton::clicked, this, &TStatisticsBox::YourHandsClick);
     connect(ui_->ExportButton, &QPushButton::clicked, this, &TStatisticsBox::ExportClick);
@@ -57,7 +63,6 @@ void TStatisticsBox::showEvent(QShowEvent* event) {
 
 void TStatisticsBox::ShowFigures() {
     const std::optional<Lifetime> figures = history_.LifetimeFigures();
-    const std::optional<QList<GameSummary>> games = history_.Games();
     const bool played = figures && figures->hands > 0;
     QString unplayed;
     if (!figures)
@@ -73,9 +78,9 @@ void TStatisticsBox::ShowFigures() {
     ui_->YourHandsButton->setVisible(review_ != nullptr && played);
     ui_->ExportButton->setVisible(review_ != nullptr && played);
     if (!played) return;
-    ShowLifetime(*figures, games);
+    ShowLifetime(*figures);
     ShowDecisions(*figures);
-    ShowGames(games);
+    ShowGames();
 }
 
 void TStatisticsBox::ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message) {
@@ -84,8 +89,7 @@ void TStatisticsBox::ShowInstead(QWidget& figures, QLabel& messageLabel, const Q
     figures.setVisible(message.isEmpty());
 }
 
-void TStatisticsBox::ShowLifetime(const Lifetime& figures,
-                                  const std::optional<QList<GameSummary>>& games) {
+void TStatisticsBox::ShowLifetime(const Lifetime& figures) {
     ui_->GamesValue->setText(Texts::Count(figures.games));
     ui_->HandsValue->setText(Texts::Count(figures.hands));
     ui_->WonValue->setText(Texts::Count(figures.won));
@@ -97,11 +101,8 @@ void TStatisticsBox::ShowLifetime(const Lifetime& figures,
     ui_->BiggestWinValue->setText(Texts::Money(figures.biggestWin));
     ui_->BiggestLossValue->setText(Texts::Money(figures.biggestLoss));
     // Only a finished game has a final money: until then, say so.
-    const bool anyFinished =
-        !games || std::any_of(games->begin(), games->end(),
-                              [](const GameSummary& game) { return game.finished; });
-    ui_->BestFinalValue->setText(anyFinished ? Texts::Money(figures.bestFinalMoney)
-                                             : Texts::NoGameFinished());
+    ui_->BestFinalValue->setText(figures.anyGameFinished ? Texts::Money(figures.bestFinalMoney)
+                                                         : Texts::NoGameFinished());
     ui_->WinningStreakValue->setText(Texts::Hands(figures.longestWinningStreak));
     ui_->LosingStreakValue->setText(Texts::Hands(figures.longestLosingStreak));
 }
@@ -116,32 +117,31 @@ void TStatisticsBox::ShowDecisions(const Lifetime& figures) {
     ui_->ExpectedCostValue->setText(Texts::ExpectedMoney(figures.expectedCost));
 }
 
-void TStatisticsBox::ShowGames(const std::optional<QList<GameSummary>>& games) {
+void TStatisticsBox::ShowGames() {
+    const QSignalBlocker quiet(ui_->GameList);
+    const bool read = gameList_->ReadFrom([this](qint64 beforeId, int count) {
+        return history_.GamesBefore(beforeId, count);
+    });
+    const QList<GameSummary>& listed = gameList_->Games();
     QString message;
-    if (!games)
+    if (!read)
         message = Texts::Unreadable();
-    else if (games->isEmpty())
+    else if (listed.isEmpty())
         message = Texts::NothingPlayed();
     ShowInstead(*ui_->MoneyFigures, *ui_->MoneyMessage, message);
-    games_ = games.value_or(QList<GameSummary>());
-    QStringList items;
-    items.reserve(games_.size());
-    for (const GameSummary& game : games_) items << Texts::GameItem(game);
-    const QSignalBlocker quiet(ui_->GameList);
-    ui_->GameList->clear();
-    ui_->GameList->addItems(items);
     // The game in play, else the newest.
-    const auto inPlay = std::find_if(games_.cbegin(), games_.cend(),
+    const auto inPlay = std::find_if(listed.cbegin(), listed.cend(),
                                      [](const GameSummary& game) { return game.inPlay; });
-    ui_->GameList->setCurrentIndex(games_.isEmpty()          ? -1
-                                   : inPlay != games_.cend() ? int(inPlay - games_.cbegin())
+    ui_->GameList->setCurrentIndex(listed.isEmpty()           ? -1
+                                   : inPlay != listed.cend() ? int(inPlay - listed.cbegin())
                                                              : 0);
     ShowGame(ui_->GameList->currentIndex());
 }
 
 void TStatisticsBox::ShowGame(int listIndex) {
     std::optional<history::MoneyLine> line;
-    if (listIndex >= 0 && listIndex < games_.size()) line = history_.MoneyOf(games_[listIndex].id);
+    const QList<GameSummary>& listed = gameList_->Games();
+    if (listIndex >= 0 && listIndex < listed.size()) line = history_.MoneyOf(listed[listIndex].id);
     ShowInstead(*ui_->MoneyChart, *ui_->LineMessage, line ? QString() : Texts::Unreadable());
     ui_->MoneyChart->SetLine(line.value_or(history::MoneyLine()));
     // The list carries the line in words, for a screen reader on the list.

@@ -9,6 +9,7 @@
 #include "history/hand_history.h"
 #include "history/hand_review.h"
 #include "ui/dialog_frame.h"
+#include "ui/statistics/game_list_model.h"
 
 class QLabel;
 class QWidget;
@@ -45,10 +46,10 @@ protected:
 private:
     // Reads the history and shows it.
     void ShowFigures();
-    void ShowLifetime(const history::Lifetime& figures,
-                      const std::optional<QList<history::GameSummary>>& games);
+    void ShowLifetime(const history::Lifetime& figures);
     void ShowDecisions(const history::Lifetime& figures);
-    void ShowGames(const std::optional<QList<history::GameSummary>>& games);
+    // The newest games in the list, more as it is scrolled.
+    void ShowGames();
     void ShowGame(int listIndex);
     // Shows `message` in a section instead of its figures; an empty message
     // shows the figures.
@@ -59,7 +60,7 @@ private:
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
     history::HandHistory& history_;
-    QList<history::GameSummary> games_;  // as the list shows them
+    GameListModel* gameList_;  // the games as the list shows them
     history::HandReview* review_ = nullptr;
     std::unique_ptr<TYourHandsBox> yourHands_;  // made when first opened
 };

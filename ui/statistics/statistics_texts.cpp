@@ -36,7 +36,7 @@ QString StatisticsTexts::BestMoveShare(const Lifetime& figures) {
         NumberTexts::Percent(double(figures.bestDecisions) / double(figures.decisions));
     //: The share of the player's decisions that were the best move, e.g.
     //: "87.5% of 240 decisions".
-    return tr("%1 of %n decision(s)", nullptr, int(figures.decisions)).arg(share);
+    return tr("%1 of %Ln decision(s)", nullptr, int(figures.decisions)).arg(share);
 }
 
 QString StatisticsTexts::CommonMistake(const std::optional<history::CommonMistake>& mistake) {
@@ -48,12 +48,12 @@ QString StatisticsTexts::CommonMistake(const std::optional<history::CommonMistak
     if (mistake->move == Move::Stop) {
         //: The player stopped on these points when drawing was better, e.g.
         //: "stopped on 14–17, 23 times".
-        text = oneTotal ? tr("stopped on %1, %n time(s)", nullptr, times)
-                        : tr("stopped on %1–%2, %n time(s)", nullptr, times);
+        text = oneTotal ? tr("stopped on %1, %Ln time(s)", nullptr, times)
+                        : tr("stopped on %1–%2, %Ln time(s)", nullptr, times);
     } else {
         //: The player took a card on these points when stopping was better.
-        text = oneTotal ? tr("drew on %1, %n time(s)", nullptr, times)
-                        : tr("drew on %1–%2, %n time(s)", nullptr, times);
+        text = oneTotal ? tr("drew on %1, %Ln time(s)", nullptr, times)
+                        : tr("drew on %1–%2, %Ln time(s)", nullptr, times);
     }
     text = text.arg(mistake->lowTotal);
     return oneTotal ? text : text.arg(mistake->highTotal);
@@ -62,7 +62,7 @@ QString StatisticsTexts::CommonMistake(const std::optional<history::CommonMistak
 QString StatisticsTexts::Summary(const Lifetime& figures) {
     if (figures.hands == 0) return NothingPlayed();
     //: Read by a screen reader as the statistics window opens.
-    const QString hands = tr("You have played %n hand(s).", nullptr, int(figures.hands));
+    const QString hands = tr("You have played %Ln hand(s).", nullptr, int(figures.hands));
     if (figures.decisions == 0) return hands;
     const QString share =
         NumberTexts::Percent(double(figures.bestDecisions) / double(figures.decisions));
@@ -85,7 +85,11 @@ QString StatisticsTexts::GameItem(const history::GameSummary& game) {
         //: The game in play in the list of games: the player's name and money.
         return tr("Current game, %1, %2").arg(game.playerName, money);
     }
-    const QString started = QLocale().toString(game.started.toLocalTime(), QLocale::ShortFormat);
+    // To the minute, in the player's local time: some locales' short format
+    // (C's) has the seconds too, which would crowd the list.
+    QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
+    format.remove(QStringLiteral(":ss"));
+    const QString started = QLocale().toString(game.started.toLocalTime(), format);
     if (!game.finished) {
         //: A game in the list of games that was not ended through Finish game:
         //: when it started, the player's name and the money after its last hand.

@@ -234,6 +234,7 @@ TEST_F(TextFitTest, StatisticsWindow) {
     figures.expectedCost = 123'456.78;
     (*longest.games)[0].playerName = (*longest.games)[1].playerName = QStringLiteral("WWWWWWWWWW");
     (*longest.games)[0].endMoney = (*longest.games)[1].endMoney = 99'999;
+    (*longest.games)[1].finished = false;  // the longest item: marked unfinished
     FakeHandHistory drawing = FakeHandHistory::TwoGames();
     drawing.lifetime->commonMistake = history::CommonMistake{history::Move::Draw, 18, 19, 1'234};
     FakeHandHistory allBest = FakeHandHistory::TwoGames();

@@ -51,8 +51,8 @@ private:
 };
 
 // Nothing of the history is opened while the window starts and shows; the
-// first settled hand is written with the player's two decisions, and quitting
-// leaves the game abandoned.
+// first settled hand is written, once it is painted, with the player's two
+// decisions, and quitting leaves the game abandoned.
 TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
     auto form = MakeWindow({kTwo, kThree});
     form->CurrentGame().SetPlayerName("Vera");
@@ -62,7 +62,8 @@ TEST_F(HistoryRecordingTest, RecordsEachSettledHandFromTheWindow) {
     EXPECT_FALSE(QFileInfo::exists(Folder())) << "nothing opened before a hand is settled";
 
     PlayLosingHand(*form);
-    ASSERT_TRUE(QFileInfo::exists(FilePath()));
+    EXPECT_FALSE(QFileInfo::exists(Folder())) << "the settled hand is painted before it is written";
+    QTRY_VERIFY(QFileInfo::exists(FilePath()));
     const std::optional<history::Lifetime> figures = form->History().LifetimeFigures();
     ASSERT_TRUE(figures);
     EXPECT_EQ(figures->hands, 1);

@@ -15,7 +15,14 @@ public:
     bool RecordHand(history::GameEntry&, const history::HandRecord&) override { return false; }
     bool EndGame(qint64, bool, const QDateTime&) override { return false; }
     std::optional<history::Lifetime> LifetimeFigures() override { return lifetime; }
-    std::optional<QList<history::GameSummary>> Games() override { return games; }
+    std::optional<QList<history::GameSummary>> GamesBefore(qint64 beforeId, int count) override {
+        if (!games) return std::nullopt;
+        QList<history::GameSummary> older;
+        for (const history::GameSummary& game : *games) {
+            if (game.id < beforeId && (count < 0 || older.size() < count)) older.append(game);
+        }
+        return older;
+    }
     std::optional<history::MoneyLine> MoneyOf(qint64 gameId) override {
         if (!lines.contains(gameId)) return std::nullopt;
         return lines.value(gameId);
@@ -52,6 +59,7 @@ inline FakeHandHistory FakeHandHistory::TwoGames() {
     figures.biggestWin = 100;
     figures.biggestLoss = 90;
     figures.bestFinalMoney = 350;
+    figures.anyGameFinished = true;
     figures.longestWinningStreak = 7;
     figures.longestLosingStreak = 1;
     figures.decisions = 240;

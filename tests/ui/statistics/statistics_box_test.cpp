@@ -115,6 +115,7 @@ TEST(StatisticsBoxTest, SaysWhatIsNotThereYet) {
     FakeHandHistory history = FakeHandHistory::TwoGames();
     history.lifetime->decisions = history.lifetime->bestDecisions = 0;
     history.games->removeLast();  // the finished game
+    history.lifetime->anyGameFinished = false;
     TStatisticsBox box(history);
     box.show();
     EXPECT_FALSE(Child<QWidget>(box, "DecisionFigures")->isVisibleTo(&box));

@@ -76,6 +76,8 @@ TEST_F(StatisticsTextsTest, GameItemKeepsTheNameAsTyped) {
 // listed at 23:05 in Moscow and at 15:05 in New York.
 TEST_F(StatisticsTextsTest, GameItemTellsTheStartInLocalTime) {
     const QByteArray savedZone = qgetenv("TZ");
+    const QLocale savedLocale;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));  // a 24-hour clock
     history::GameSummary game;
     game.playerName = QStringLiteral("Mila");
     game.endMoney = 120;
@@ -89,11 +91,12 @@ TEST_F(StatisticsTextsTest, GameItemTellsTheStartInLocalTime) {
         qputenv("TZ", c.zone);
         tzset();
         const QString item = StatisticsTexts::GameItem(game);
-        const QString time = QLocale().toString(c.local, QLocale::ShortFormat);
+        const QString time = QLocale().toString(c.local, QStringLiteral("HH:mm"));
         EXPECT_TRUE(item.contains(time)) << c.zone << ": " << item.toStdString();
     }
     qputenv("TZ", savedZone);
     tzset();
+    QLocale::setDefault(savedLocale);
 }
 
 }  // namespace
