@@ -5,8 +5,6 @@
 // Prints each figure against its target.
 //
 //   your_hands_bench
-#include <unistd.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "bench_common.h"
 #include "history/stored_hand_history.h"
 #include "ui/fonts.h"
 #include "ui/statistics/your_hands_box.h"
@@ -31,25 +30,6 @@ namespace {
 constexpr int kHands = 1'000'000;
 constexpr int kHandsPerGame = 200;
 constexpr int kRuns = 7;
-
-double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-void PrintRow(const char* what, double value, const char* unit, const char* target, bool met) {
-    std::printf("  %-44s %10.2f %-3s %-18s %s\n", what, value, unit, target, met ? "ok" : "MISSED");
-}
-
-// The resident memory of this process, in MB.
-double ResidentMb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1e6 : 0;
-}
 
 // Runs statements on the history file through a connection of its own.
 bool Run(const QString& file, const QStringList& statements) {
@@ -159,6 +139,7 @@ int main(int argc, char* argv[]) {
     using namespace kestrune;
     using namespace kestrune::bench;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropSizeHintWarnings);
     QApplication app(argc, argv);
     kestrune::InstallFontStandIns();
     const QString large = MadeHistory(QStringLiteral("your-hands-1m"), kHands);
