@@ -10,7 +10,8 @@ set -euo pipefail
 
 build=${1:-build}
 programs=("$build/kestrune" "$build/bench/floor/kestrune_floor" "$build/bench/startup_bench"
-  "$build/bench/kestrune_bench" "$build/bench/history/history_bench")
+  "$build/bench/kestrune_bench" "$build/bench/history/history_bench"
+  "$build/bench/your_hands/your_hands_bench")
 for program in "${programs[@]}"; do
   [[ -x $program ]] || { echo "run_bench: $program is missing; build first" >&2; exit 1; }
 done
@@ -48,6 +49,11 @@ echo
 echo "== The hand history over 1,000,000 hands (offscreen; median of 15 openings)"
 KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
   QT_QPA_PLATFORM=offscreen "$build/bench/history/history_bench"
+
+echo
+echo "== Your hands over 1,000,000 hands (offscreen; median of 7)"
+KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work \
+  QT_QPA_PLATFORM=offscreen "$build/bench/your_hands/your_hands_bench"
 
 echo
 if command -v valgrind >/dev/null; then

@@ -85,4 +85,15 @@ bool LazyHandHistory::Reset() {
     return loaded != nullptr && loaded->Reset();
 }
 
+std::unique_ptr<HandPages> LazyHandHistory::Hands(const HandFilter& filter) {
+    auto* review = dynamic_cast<HandReview*>(Loaded());
+    return review != nullptr ? review->Hands(filter) : nullptr;
+}
+
+ExportOutcome LazyHandHistory::Export(const QString& handsFile, const QString& decisionsFile) {
+    auto* review = dynamic_cast<HandReview*>(Loaded());
+    if (review == nullptr) return {false, 0, QStringLiteral("the history library is not loaded")};
+    return review->Export(handsFile, decisionsFile);
+}
+
 }  // namespace kestrune::history

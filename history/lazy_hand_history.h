@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "history/hand_history.h"
+#include "history/hand_review.h"
 
 namespace kestrune::history {
 
@@ -13,7 +14,7 @@ namespace kestrune::history {
 // call goes on to the StoredHandHistory it makes. When it cannot be loaded,
 // the history is not kept: that is logged (category kestrune.history), the
 // player is told once, and the game plays on.
-class LazyHandHistory final : public HandHistory {
+class LazyHandHistory final : public HandHistory, public HandReview {
 public:
     LazyHandHistory();
     ~LazyHandHistory() override;
@@ -32,6 +33,8 @@ public:
     bool RecordPractice(const PracticeAnswer& answer) override;
     std::optional<PracticeFigures> PracticeKept() override;
     std::optional<Progress> ProgressLine() override;
+    std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;
+    ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
 
 private:
     // The history, loaded on the first call; nothing when it cannot be.

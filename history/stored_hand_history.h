@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "history/hand_history.h"
+#include "history/hand_review.h"
 #include "history/hand_writer.h"
 #include "history/history_file.h"
 
@@ -14,7 +15,7 @@ namespace kestrune::history {
 // not before; a write that fails never stops the game: it is logged (category
 // kestrune.history) and the player is told once that the history is not
 // being kept.
-class StoredHandHistory final : public HandHistory {
+class StoredHandHistory final : public HandHistory, public HandReview {
 public:
     // The history in `folder`; by default in DefaultFolder().
     explicit StoredHandHistory(QString folder = {});
@@ -35,6 +36,10 @@ public:
     bool RecordPractice(const PracticeAnswer& answer) override;
     std::optional<PracticeFigures> PracticeKept() override;
     std::optional<Progress> ProgressLine() override;
+
+    // The review of the hands (history/hand_review_reads.cpp).
+    std::unique_ptr<HandPages> Hands(const HandFilter& filter) override;
+    ExportOutcome Export(const QString& handsFile, const QString& decisionsFile) override;
 
 private:
     // Opens the file when it is not open yet; false when it cannot be kept.

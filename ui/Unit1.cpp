@@ -83,7 +83,11 @@ Dialogs::Dialogs(TForm1& owner)
           return new TRubBox(
               owner.ImageList1(), owner.CurrentGame(), [&owner] { owner.RedrawDeck(); }, &owner);
       }),
-      StatisticsBox([&owner] { return new TStatisticsBox(owner.History(), &owner); }),
+      StatisticsBox([&owner] {
+          auto* box = new TStatisticsBox(owner.History(), &owner);
+          box->SetReview(&owner.Review());
+          return box;
+      }),
       PracticeBox([&owner] { return new TPracticeBox(owner.History(), owner.ImageList1(), &owner); }) {}
 
 TForm1::TForm1(RandomSource* random, SecondsClock clock)

@@ -76,6 +76,10 @@ public:
         recorder_.WriteWaitingHands();
         return history_;
     }
+    history::HandReview& Review() {
+        recorder_.WriteWaitingHands();
+        return history_;
+    }
     const CardImages& ImageList1() const { return images_; }
     QColor TableColor() const;
     QColor TextColor() const;

@@ -38,28 +38,9 @@ constexpr int kRecordedHands = 2'000;
 constexpr int kStopsEach = 300;
 constexpr long kTmpfsMagic = 0x01021994;
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 double Percentile(std::vector<double> values, double share) {
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, std::size_t(share * double(values.size())))];
-}
-
-double Milliseconds(const QElapsedTimer& timer) { return double(timer.nsecsElapsed()) / 1e6; }
-
-void PrintRow(const char* what, double value, const char* unit, const char* target, bool met) {
-    std::printf("  %-44s %10.2f %-3s %-18s %s\n", what, value, unit, target, met ? "ok" : "MISSED");
-}
-
-// The resident memory of this process, in MB.
-double ResidentMb() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> fields = statm.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1e6 : 0;
 }
 
 // The Statistics window opened the first time in a run: the history file

@@ -141,8 +141,39 @@ hear_statistics() {
     xdotool key "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
+    hear_your_hands
     press Return
     await "the Statistics window closing" 30 no_window is_statistics_box
+}
+
+# Your hands, from Statistics: Tab to its button, Space opens it on the newest
+# hand, which Orca reads as one sentence; Down reads the hand before it; Esc
+# goes back to Statistics. Each hand is said once, in at most 40 words with
+# what comes with it (the window, the list, the column).
+is_your_hands_box() { [[ $win_width == 1040 && $win_popup == no ]]; }
+hear_one_hand() {
+    local key=$1 sentence=$2 texts words
+    press "$key"
+    await_spoken_match "$sentence"
+    texts=$(spoken_between "$spoken_from" "$(log_end)")
+    words=$(wc -w <<<"$texts")
+    echo "  $key in Your hands: $words words:"
+    sed "s/^/    '/; s/$/'/" <<<"$texts"
+    (($(grep -cE -- "$sentence" <<<"$texts") == 1)) || fail "the hand was said more than once:"$'\n'"$texts"
+    ((words <= 40)) || fail "one hand in Your hands took $words words"
+}
+hear_your_hands() {
+    step "Your hands: Orca reads the newest hand as one sentence, then the one before it"
+    press Tab
+    press Tab
+    press Tab
+    await_spoken "$your_hands_button"
+    hear_one_hand space "$newest_hand"
+    await "Your hands open" 10 find_window is_your_hands_box
+    screenshot your-hands
+    hear_one_hand Down "$first_hand"
+    press Escape
+    await "Your hands closing" 30 no_window is_your_hands_box
 }
 
 # The texts of the game in this language. Orca speaks the same language.
@@ -161,6 +192,9 @@ en)
     not_enough="is not enough for the table."
     statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
     mistake_pattern='Stopping on 7 won [0-9.]+%; another card would have won [0-9.]+%\. Cost [0-9.]+\$\.'
+    your_hands_button="Your hands…"
+    newest_hand="Hand 2, [^,]+, bet 5$dollars: every move was the best, lost 18 against 20"
+    first_hand="Hand 1, [^,]+, bet 100$dollars: every move was the best, lost 18 against 20"
     ;;
 ru)
     asks="Введите имя и ставку."
@@ -177,6 +211,9 @@ ru)
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
     statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
     mistake_pattern="Остановка на 7: выигрыш [0-9,]+$space%; ещё карта дала бы [0-9,]+$space%\\. Цена ошибки: [0-9,]+$dollars\\."
+    your_hands_button="Ваши раздачи…"
+    newest_hand="Раздача 2, [^,]+, ставка 5$dollars: все ходы лучшие, проигрыш, 18 против 20"
+    first_hand="Раздача 1, [^,]+, ставка 100$dollars: все ходы лучшие, проигрыш, 18 против 20"
     ;;
 pl)
     asks="Wpisz imię i stawkę."
@@ -193,6 +230,9 @@ pl)
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
     statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
     mistake_pattern="Pas przy 7 punktach: wygrana [0-9,]+%; kolejna karta dałaby [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
+    your_hands_button="Twoje rozdania…"
+    newest_hand="Rozdanie 2, [^,]+, stawka 5$dollars: wszystkie ruchy najlepsze, przegrana 18 do 20"
+    first_hand="Rozdanie 1, [^,]+, stawka 100$dollars: wszystkie ruchy najlepsze, przegrana 18 do 20"
     ;;
 esac
 # Where the money landed: too little for the table, said before the places.

@@ -9,9 +9,11 @@
 
 #include "ui/fonts.h"
 #include "ui/practice/practice_texts.h"
+#include "ui/statistics/history_export_dialog.h"
 #include "ui/statistics/money_chart.h"
 #include "ui/statistics/progress_chart.h"
 #include "ui/statistics/statistics_texts.h"
+#include "ui/statistics/your_hands_box.h"
 #include "ui/translations.h"
 #include "ui_statistics_box.h"
 
@@ -41,6 +43,8 @@ TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     ui_->GameList->setModel(gameList_);
     if (auto* view = qobject_cast<QListView*>(ui_->GameList->view())) view->setUniformItemSizes(true);
     connect(ui_->ResetButton, &QPushButton::clicked, this, &TStatisticsBox::ResetClick);
+    connect(ui_->YourHandsButton, &QPushButton::clicked, this, &TStatisticsBox::YourHandsClick);
+    connect(ui_->ExportButton, &QPushButton::clicked, this, &TStatisticsBox::ExportClick);
     connect(ui_->GameList, &QComboBox::currentIndexChanged, this, &TStatisticsBox::ShowGame);
     ui_->BitBtn1->setFocus();
 }
@@ -51,6 +55,8 @@ void TStatisticsBox::SetChartColors(const QColor& table, const QColor& text) {
     ui_->MoneyChart->SetColors(table, text);
     ui_->ProgressChart->SetColors(table, text);
 }
+
+void TStatisticsBox::SetReview(history::HandReview* review) { review_ = review; }
 
 void TStatisticsBox::showEvent(QShowEvent* event) {
     // Fresh figures at every showing: hands may have been played meanwhile.
@@ -74,6 +80,8 @@ void TStatisticsBox::ShowFigures() {
     ui_->ResetButton->setEnabled(played);
     ShowPractice();
     ShowInstead(*ui_->ProgressChart, *ui_->ProgressMessage, unplayed);
+    ui_->YourHandsButton->setVisible(review_ != nullptr && played);
+    ui_->ExportButton->setVisible(review_ != nullptr && played);
     if (!played) return;
     ShowProgress();
     ShowLifetime(*figures);
@@ -181,5 +189,12 @@ void TStatisticsBox::ResetClick() {
     }
     ShowFigures();
 }
+
+void TStatisticsBox::YourHandsClick() {
+    if (!yourHands_) yourHands_ = std::make_unique<TYourHandsBox>(*review_, history_, this);
+    yourHands_->exec();
+}
+
+void TStatisticsBox::ExportClick() { HistoryExportDialog::Run(this, *review_); }
 
 }  // namespace kestrune

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "history/hand_history.h"
+#include "history/hand_review.h"
 #include "ui/dialog_frame.h"
 #include "ui/statistics/game_list_model.h"
 
@@ -17,6 +18,8 @@ class TStatisticsBox;
 }
 
 namespace kestrune {
+
+class TYourHandsBox;
 
 // "Statistics": the lifetime figures of every recorded hand, how the player's
 // decisions compared with the best move, and one game's money hand by hand,
@@ -34,6 +37,9 @@ public:
 
     // The table's colours, which the money chart is drawn in.
     void SetChartColors(const QColor& table, const QColor& text);
+    // Where Your hands and Export history read the hands; until set (or
+    // without hands) their buttons are not shown. `review` outlives the window.
+    void SetReview(history::HandReview* review);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,10 +58,14 @@ private:
     // shows the figures.
     static void ShowInstead(QWidget& figures, QLabel& messageLabel, const QString& message);
     void ResetClick();
+    void YourHandsClick();
+    void ExportClick();
 
     std::unique_ptr<Ui::TStatisticsBox> ui_;
     history::HandHistory& history_;
     GameListModel* gameList_;  // the games as the list shows them
+    history::HandReview* review_ = nullptr;
+    std::unique_ptr<TYourHandsBox> yourHands_;  // made when first opened
 };
 
 }  // namespace kestrune
