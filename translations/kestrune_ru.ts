@@ -341,7 +341,7 @@
     <message>
         <source>every move was the best</source>
         <extracomment>Part of a hand read by a screen reader.</extracomment>
-        <translation>все ходы лучшие</translation>
+        <translation>все ходы были лучшими</translation>
     </message>
     <message>
         <source>no move to choose</source>
@@ -388,22 +388,22 @@
     </message>
     <message>
         <source>Took a card on %1 with %2</source>
-        <translation>Взята карта при %1, на руках %2</translation>
+        <translation>Взяли карту на %1, на руках %2</translation>
     </message>
     <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
-        <translation>Остановка на %1, на руках %2</translation>
+        <translation>Остановились на %1, на руках %2</translation>
     </message>
     <message>
         <source>stopping wins %1, another card %2</source>
         <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>остановка выигрывает %1, ещё карта %2</translation>
+        <translation>стоп выигрывает %1, ещё карта — %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
         <extracomment>A decision read by a screen reader whose move was the best.</extracomment>
-        <translation>%1: %2; это лучший ход.</translation>
+        <translation>%1: %2; лучший ход.</translation>
     </message>
     <message>
         <source>another card was better</source>
@@ -448,15 +448,15 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Историю ваших игр не удаётся сохранить в %1, поэтому раздачи, которые вы сейчас играете, не записываются. Сама игра идёт как обычно.</translation>
+        <translation>Историю раздач не удаётся сохранить в %1, поэтому сейчас она не ведётся. Сама игра идёт как обычно.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю ваших игр нельзя. Он переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
+        <translation>Файл %1 принадлежит другой программе, поэтому вести в нём историю раздач нельзя. Он переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>История ваших игр в файле %1 повреждена и не читается. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
+        <translation>История раздач в файле %1 повреждена и не читается. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
     </message>
 </context>
 <context>
@@ -465,18 +465,18 @@
         <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
         <translation>
-            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
-            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
-            <numerusform>Остановка на %n: выигрыш %1; ещё карта дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
+            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
+            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
         <translation>
-            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
-            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
-            <numerusform>Ещё карта на %n: выигрыш %1; остановка дала бы %2. Цена ошибки: %3.</numerusform>
+            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
+            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
+            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -485,15 +485,15 @@
     <message>
         <source>Started with %1; no hand played yet.</source>
         <extracomment>A game&apos;s money line without a hand played yet.</extracomment>
-        <translation>В начале %1; ни одной раздачи ещё не сыграно.</translation>
+        <translation>Было %1; ни одной раздачи ещё не сыграно.</translation>
     </message>
     <message numerus="yes">
         <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>В начале %1, в конце %2, после %Ln раздачи.</numerusform>
-            <numerusform>В начале %1, в конце %2, после %Ln раздач.</numerusform>
-            <numerusform>В начале %1, в конце %2, после %Ln раздач.</numerusform>
+            <numerusform>Было %1, стало %2 за %Ln раздачу.</numerusform>
+            <numerusform>Было %1, стало %2 за %Ln раздачи.</numerusform>
+            <numerusform>Было %1, стало %2 за %Ln раздач.</numerusform>
         </translation>
     </message>
     <message>
@@ -547,9 +547,9 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
-            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
-            <numerusform>Остановившись на %n, вы выигрываете %1 раздач</numerusform>
+            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
+            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
+            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
         </translation>
     </message>
 </context>
@@ -558,12 +558,12 @@
     <message>
         <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
         <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Ошибок пока не записано: раздачи с 14–17 очками, где остановиться кажется безопасно.</translation>
+        <translation>Ошибок пока нет: раздачи на 14–17 очках, где остановиться кажется безопасно.</translation>
     </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
-        <translation>Раздачи с суммами, на которых вы чаще всего ошибаетесь: %1.</translation>
+        <translation>Раздачи на тех очках, где вы чаще всего ошибаетесь: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cards: %1. %n points: stop, or another card?</source>
@@ -615,7 +615,7 @@
     <message>
         <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
         <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Тренировок ещё не было: «Игра» → «Тренировка» сдаёт раздачи с суммами, на которых вы чаще всего ошибаетесь.</translation>
+        <translation>Тренировок ещё не было: «Игра» → «Тренировка» даёт раздачи на тех очках, где вы чаще всего ошибаетесь.</translation>
     </message>
 </context>
 <context>
@@ -627,11 +627,11 @@
     </message>
     <message>
         <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Лучшие ходы по блокам из 100 раздач: %1 в первом, %2 в последнем, лучший результат %3 в блоке %4.</translation>
+        <translation>Лучшие ходы по блокам из 100 раздач: %1 в первом, %2 в последнем, лучше всего — %3 в блоке %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
-        <translation>Лучшие ходы по играм: %1 в первой, %2 в последней, лучший результат %3 в игре %4.</translation>
+        <translation>Лучшие ходы по играм: %1 в первой, %2 в последней, лучше всего — %3 в игре %4.</translation>
     </message>
     <message>
         <source>Cost %1 in the first, %2 in the last.</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>You are holding steady.</source>
-        <translation>Ваша игра держится на одном уровне.</translation>
+        <translation>Ваш уровень не меняется.</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Your history of games could not be read.</source>
-        <translation>Не удалось прочитать историю ваших игр.</translation>
+        <translation>Не удалось прочитать историю раздач.</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -1422,7 +1422,7 @@
     <message>
         <source>solid: best moves; dashed: their cost</source>
         <extracomment>Below the progress chart: which line is which.</extracomment>
-        <translation>сплошная: лучшие ходы; пунктир: их цена</translation>
+        <translation>сплошная: лучшие ходы; пунктир: потери</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Не удалось сбросить статистику: историю ваших игр не получилось изменить.</translation>
+        <translation>Не удалось сбросить статистику: историю раздач не получилось изменить.</translation>
     </message>
 </context>
 <context>
