@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Took a card on %1 with %2</source>
-        <translation>Взято карту при %1, на руках %2</translation>
+        <translation>Ще карта на %1, на руках %2</translation>
     </message>
     <message>
         <source>Stopped on %1 with %2</source>
@@ -398,7 +398,7 @@
     <message>
         <source>stopping wins %1, another card %2</source>
         <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>зупинка виграє %1, ще карта %2</translation>
+        <translation>зупинка виграє %1, ще карта — %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -438,9 +438,9 @@
         <source>%n hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n роздачу записано до %1, а її рішення — до %2.</numerusform>
-            <numerusform>%n роздачі записано до %1, а їхні рішення — до %2.</numerusform>
-            <numerusform>%n роздач записано до %1, а їхні рішення — до %2.</numerusform>
+            <numerusform>%n роздачу записано до %1, а рішення — до %2.</numerusform>
+            <numerusform>%n роздачі записано до %1, а рішення — до %2.</numerusform>
+            <numerusform>%n роздач записано до %1, а рішення — до %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -448,15 +448,15 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Історію ваших ігор не вдається зберегти в %1, тому роздачі, які ви зараз граєте, не записуються. Сама гра триває як звичайно.</translation>
+        <translation>Не вдається зберегти історію роздач у %1, тож нові роздачі не записуються. Сама гра триває як звичайно.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію ваших ігор не можна. Його перейменовано на %2, а вміст залишився без змін; розпочато нову історію.</translation>
+        <translation>Файл %1 належить іншій програмі, тому вести в ньому історію роздач не можна. Його перейменовано на %2, а вміст залишився без змін; розпочато нову історію.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Історію ваших ігор у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
+        <translation>Історію роздач у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
     </message>
 </context>
 <context>
@@ -465,18 +465,18 @@
         <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
         <translation>
-            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
-            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
-            <numerusform>Зупинка на %n: виграш %1; ще карта дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
         <translation>
-            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
-            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
-            <numerusform>Ще карта на %n: виграш %1; зупинка дала б %2. Ціна помилки: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -491,9 +491,9 @@
         <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>На початку %1, наприкінці %2, після %Ln роздачі.</numerusform>
-            <numerusform>На початку %1, наприкінці %2, після %Ln роздач.</numerusform>
-            <numerusform>На початку %1, наприкінці %2, після %Ln роздач.</numerusform>
+            <numerusform>На початку %1, після %Ln роздачі — %2.</numerusform>
+            <numerusform>На початку %1, після %Ln роздач — %2.</numerusform>
+            <numerusform>На початку %1, після %Ln роздач — %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -558,7 +558,7 @@
     <message>
         <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
         <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Помилок поки не записано: роздачі з 14–17 очками, де зупинитися здається безпечно.</translation>
+        <translation>Помилок поки не записано: роздачі на 14–17 очок, де зупинка здається безпечною.</translation>
     </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>You are holding steady.</source>
-        <translation>Ваша гра тримається на одному рівні.</translation>
+        <translation>Ви граєте стабільно.</translation>
     </message>
 </context>
 <context>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Your history of games could not be read.</source>
-        <translation>Не вдалося прочитати історію ваших ігор.</translation>
+        <translation>Не вдалося прочитати історію роздач.</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -761,7 +761,7 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, не завершена</translation>
+        <translation>%1, %2, %3, незавершена</translation>
     </message>
 </context>
 <context>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Частка виграшів за найкращої гри:</translation>
+        <translation>Виграші за найкращої гри:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Pack: %1.</source>
-        <translation>Сорочка колоди: %1.</translation>
+        <translation>Сорочка: %1.</translation>
     </message>
     <message>
         <source>, </source>
@@ -1422,7 +1422,7 @@
     <message>
         <source>solid: best moves; dashed: their cost</source>
         <extracomment>Below the progress chart: which line is which.</extracomment>
-        <translation>суцільна: найкращі ходи; пунктир: їхня ціна</translation>
+        <translation>суцільна: найкращі ходи; пунктир: втрати</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Не вдалося скинути статистику: історію ваших ігор не вдалося змінити.</translation>
+        <translation>Не вдалося скинути статистику: історію роздач неможливо змінити.</translation>
     </message>
 </context>
 <context>
