@@ -341,12 +341,12 @@
     <message>
         <source>every move was the best</source>
         <extracomment>Part of a hand read by a screen reader.</extracomment>
-        <translation>wszystkie ruchy najlepsze</translation>
+        <translation>każdy ruch był najlepszy</translation>
     </message>
     <message>
         <source>no move to choose</source>
         <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>bez wyboru ruchu</translation>
+        <translation>nie było wyboru</translation>
     </message>
     <message>
         <source>won %1 against %2</source>
@@ -365,7 +365,7 @@
     <message>
         <source>Hand %1, %2, bet %3: %4, %5, cost %6</source>
         <extracomment>A hand read by a screen reader: its number, when, the bet, the wrong moves, the result and what the wrong moves cost.</extracomment>
-        <translation>Rozdanie %1, %2, stawka %3: %4, %5, strata %6</translation>
+        <translation>Rozdanie %1, %2, stawka %3: %4, %5, koszt %6</translation>
     </message>
     <message>
         <source>More on %1</source>
@@ -416,7 +416,7 @@
     <message>
         <source>%1: %2; %3, cost %4.</source>
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
-        <translation>%1: %2; %3, strata %4.</translation>
+        <translation>%1: %2; %3, koszt %4.</translation>
     </message>
 </context>
 <context>
@@ -448,15 +448,15 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Nie można zapisać historii twoich gier w %1, więc rozgrywane teraz rozdania nie są zapisywane. Sama gra toczy się normalnie.</translation>
+        <translation>Nie można zapisać historii rozdań w %1, więc obecne rozdania nie zostaną w niej zapisane. Sama gra toczy się normalnie.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii twoich gier. Zmieniono nazwę pliku na %2, a jego zawartość pozostawiono bez zmian; rozpoczęto nową historię.</translation>
+        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii rozdań. Zmieniono jego nazwę na %2, nie ruszając zawartości; rozpoczęto nową historię.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Historia twoich gier w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2, a jego zawartość pozostawiono bez zmian; rozpoczęto nową historię.</translation>
+        <translation>Historia rozdań w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2, nie ruszając zawartości; rozpoczęto nową historię.</translation>
     </message>
 </context>
 <context>
@@ -491,9 +491,9 @@
         <source>Started with %1, ended with %2 after %Ln hand(s).</source>
         <extracomment>A game&apos;s money line in words: the money at the start and at the end.</extracomment>
         <translation>
-            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniu.</numerusform>
-            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniach.</numerusform>
-            <numerusform>Na początku %1, na końcu %2, po %Ln rozdaniach.</numerusform>
+            <numerusform>Na początku %1, na końcu %2 po %Ln rozdaniu.</numerusform>
+            <numerusform>Na początku %1, na końcu %2 po %Ln rozdaniach.</numerusform>
+            <numerusform>Na początku %1, na końcu %2 po %Ln rozdaniach.</numerusform>
         </translation>
     </message>
     <message>
@@ -563,7 +563,7 @@
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
-        <translation>Rozdania przy sumach, przy których najczęściej się mylisz: %1.</translation>
+        <translation>Rozdania przy sumach, przy których mylisz się najczęściej: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cards: %1. %n points: stop, or another card?</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
-        <translation>Dobre odpowiedzi: %1 z %2. Pod rząd: %3 z %4.</translation>
+        <translation>Dobre odpowiedzi: %1 z %2. Z rzędu: %3 z %4.</translation>
     </message>
     <message>
         <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
@@ -615,7 +615,7 @@
     <message>
         <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
         <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Nie było jeszcze treningu: Gra → Trening rozdaje karty przy sumach, przy których najczęściej się mylisz.</translation>
+        <translation>Nie było jeszcze treningu: Gra → Trening rozdaje karty przy sumach, przy których mylisz się najczęściej.</translation>
     </message>
 </context>
 <context>
@@ -729,7 +729,7 @@
     <message>
         <source>%1 of your decisions were the best move.</source>
         <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
-        <translation>%1 twoich decyzji było najlepszym ruchem.</translation>
+        <translation>%1 twoich decyzji to najlepszy ruch.</translation>
     </message>
     <message>
         <source>No hands have been played yet.</source>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Your history of games could not be read.</source>
-        <translation>Nie udało się odczytać historii twoich gier.</translation>
+        <translation>Nie udało się odczytać historii rozdań.</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -1159,7 +1159,7 @@
     </message>
     <message>
         <source>Expected cost:</source>
-        <translation>Oczekiwana strata:</translation>
+        <translation>Oczekiwany koszt:</translation>
     </message>
     <message>
         <source>Your money, hand by hand</source>
@@ -1374,7 +1374,7 @@
     <message>
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
-        <translation>Strata</translation>
+        <translation>Koszt</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Nie udało się wyzerować statystyk: nie można było zmienić historii twoich gier.</translation>
+        <translation>Nie udało się wyzerować statystyk: nie można było zmienić historii rozdań.</translation>
     </message>
 </context>
 <context>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Strata</translation>
+        <translation>Koszt</translation>
     </message>
     <message>
         <source>All games</source>
@@ -1517,7 +1517,7 @@
     </message>
     <message>
         <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>&amp;Decyzje rozdania %1: bez wyboru ruchu</translation>
+        <translation>&amp;Decyzje rozdania %1: nie było wyboru</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
