@@ -326,7 +326,7 @@
     <message>
         <source>you stopped on %1 where another card was better</source>
         <extracomment>Part of a hand read by a screen reader: a wrong Stop.</extracomment>
-        <translation>du bist bei %1 stehen geblieben, obwohl eine weitere Karte besser war</translation>
+        <translation>du bist bei %1 stehen geblieben, obwohl noch eine Karte besser war</translation>
     </message>
     <message>
         <source>you took a card on %1 where stopping was better</source>
@@ -346,16 +346,16 @@
     <message>
         <source>no move to choose</source>
         <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>kein Zug zu wählen</translation>
+        <translation>keine Wahl</translation>
     </message>
     <message>
         <source>won %1 against %2</source>
-        <translation>gewonnen mit %1 gegen %2</translation>
+        <translation>gewonnen mit %1 zu %2</translation>
     </message>
     <message>
         <source>lost %1 against %2</source>
         <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>verloren mit %1 gegen %2</translation>
+        <translation>verloren mit %1 zu %2</translation>
     </message>
     <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
@@ -365,7 +365,7 @@
     <message>
         <source>Hand %1, %2, bet %3: %4, %5, cost %6</source>
         <extracomment>A hand read by a screen reader: its number, when, the bet, the wrong moves, the result and what the wrong moves cost.</extracomment>
-        <translation>Runde %1, %2, Einsatz %3: %4, %5, Verlust %6</translation>
+        <translation>Runde %1, %2, Einsatz %3: %4, %5, Kosten %6</translation>
     </message>
     <message>
         <source>More on %1</source>
@@ -398,7 +398,7 @@
     <message>
         <source>stopping wins %1, another card %2</source>
         <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>Stehenbleiben gewinnt %1, eine weitere Karte %2</translation>
+        <translation>Stehenbleiben gewinnt %1, noch eine Karte %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -407,7 +407,7 @@
     </message>
     <message>
         <source>another card was better</source>
-        <translation>eine weitere Karte war besser</translation>
+        <translation>noch eine Karte war besser</translation>
     </message>
     <message>
         <source>stopping was better</source>
@@ -416,7 +416,7 @@
     <message>
         <source>%1: %2; %3, cost %4.</source>
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
-        <translation>%1: %2; %3, Verlust %4.</translation>
+        <translation>%1: %2; %3, Kosten %4.</translation>
     </message>
 </context>
 <context>
@@ -438,8 +438,8 @@
         <source>%n hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n Runde in %1 geschrieben, ihre Entscheidungen in %2.</numerusform>
-            <numerusform>%n Runden in %1 geschrieben, ihre Entscheidungen in %2.</numerusform>
+            <numerusform>%n Runde in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
+            <numerusform>%n Runden in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -447,15 +447,15 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Dein Spielverlauf kann nicht in %1 gespeichert werden, daher werden die Runden, die du jetzt spielst, nicht aufgezeichnet. Die Partie selbst geht wie gewohnt weiter.</translation>
+        <translation>Dein Rundenverlauf kann nicht in %1 gespeichert werden, daher werden die Runden, die du jetzt spielst, nicht aufgezeichnet. Die Partie selbst geht wie gewohnt weiter.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Spielverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Spielverlauf wurde begonnen.</translation>
+        <translation>Die Datei %1 gehört zu einem anderen Programm, daher kann dein Rundenverlauf nicht darin geführt werden. Sie wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Rundenverlauf wurde begonnen.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Dein Spielverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Spielverlauf wurde begonnen.</translation>
+        <translation>Dein Rundenverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Rundenverlauf wurde begonnen.</translation>
     </message>
 </context>
 <context>
@@ -464,16 +464,16 @@
         <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
         <translation>
-            <numerusform>Genug bei %n Punkt: Gewinn %1; noch eine Karte hätte %2 gebracht. Kosten: %3.</numerusform>
-            <numerusform>Genug bei %n Punkten: Gewinn %1; noch eine Karte hätte %2 gebracht. Kosten: %3.</numerusform>
+            <numerusform>Genug bei %n Punkt: Gewinnchance %1, mit noch einer Karte %2. Kosten: %3.</numerusform>
+            <numerusform>Genug bei %n Punkten: Gewinnchance %1, mit noch einer Karte %2. Kosten: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
         <translation>
-            <numerusform>Noch eine Karte bei %n Punkt: Gewinn %1; aufhören hätte %2 gebracht. Kosten: %3.</numerusform>
-            <numerusform>Noch eine Karte bei %n Punkten: Gewinn %1; aufhören hätte %2 gebracht. Kosten: %3.</numerusform>
+            <numerusform>Noch eine Karte bei %n Punkt: Gewinnchance %1, beim Stehenbleiben %2. Kosten: %3.</numerusform>
+            <numerusform>Noch eine Karte bei %n Punkten: Gewinnchance %1, beim Stehenbleiben %2. Kosten: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -543,8 +543,8 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Wer bei %n Punkt „genug“ sagt, gewinnt %1 der Runden</numerusform>
-            <numerusform>Wer bei %n Punkten „genug“ sagt, gewinnt %1 der Runden</numerusform>
+            <numerusform>Genug bei %n Punkt gewinnt %1 der Runden</numerusform>
+            <numerusform>Genug bei %n Punkten gewinnt %1 der Runden</numerusform>
         </translation>
     </message>
 </context>
@@ -553,7 +553,7 @@
     <message>
         <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
         <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Noch keine Fehler gespeichert: Runden mit 14 bis 17 Punkten, wo Aufhören sicher scheint.</translation>
+        <translation>Noch keine Fehler gespeichert: Runden mit 14 bis 17 Punkten, wo Stehenbleiben sicher wirkt.</translation>
     </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
@@ -572,8 +572,8 @@
         <source>On %n points stopping wins %1, another card %2.</source>
         <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
         <translation>
-            <numerusform>Bei %n Punkt gewinnt Aufhören %1, noch eine Karte %2.</numerusform>
-            <numerusform>Bei %n Punkten gewinnt Aufhören %1, noch eine Karte %2.</numerusform>
+            <numerusform>Bei %n Punkt gewinnt Stehenbleiben %1, noch eine Karte %2.</numerusform>
+            <numerusform>Bei %n Punkten gewinnt Stehenbleiben %1, noch eine Karte %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -590,11 +590,11 @@
     </message>
     <message>
         <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
-        <translation>Zehn richtige in Folge: Training geschafft. Richtige Antworten: %1 von %2.</translation>
+        <translation>Zehn Richtige in Folge: Training geschafft. Richtige Antworten: %1 von %2.</translation>
     </message>
     <message>
         <source>Practice ended. Right answers: %1 of %2.</source>
-        <translation>Training abgebrochen. Richtige Antworten: %1 von %2.</translation>
+        <translation>Training beendet. Richtige Antworten: %1 von %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, %1 right (%2)</source>
@@ -607,7 +607,7 @@
     <message>
         <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
         <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Noch kein Training: Spiel → Training gibt Runden mit den Punktzahlen, bei denen du dich am häufigsten irrst.</translation>
+        <translation>Noch kein Training: Unter Spiel → Training übst du die Punktzahlen, bei denen du dich am häufigsten irrst.</translation>
     </message>
 </context>
 <context>
@@ -731,7 +731,7 @@
     </message>
     <message>
         <source>Your history of games could not be read.</source>
-        <translation>Dein Spielverlauf konnte nicht gelesen werden.</translation>
+        <translation>Dein Rundenverlauf konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Gewinnquote bei bester Spielweise:</translation>
+        <translation>Bei bester Spielweise:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -1144,7 +1144,7 @@
     </message>
     <message>
         <source>Expected cost:</source>
-        <translation>Erwarteter Verlust:</translation>
+        <translation>Erwartete Kosten:</translation>
     </message>
     <message>
         <source>Your money, hand by hand</source>
@@ -1320,7 +1320,7 @@
     <message>
         <source>When</source>
         <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Wann</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1358,7 +1358,7 @@
     <message>
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
-        <translation>Verlust</translation>
+        <translation>Kosten</translation>
     </message>
 </context>
 <context>
@@ -1404,7 +1404,7 @@
     <message>
         <source>solid: best moves; dashed: their cost</source>
         <extracomment>Below the progress chart: which line is which.</extracomment>
-        <translation>durchgezogen: beste Züge; gestrichelt: ihre Kosten</translation>
+        <translation>durchgezogen: beste Züge; gestrichelt: Kosten</translation>
     </message>
 </context>
 <context>
@@ -1451,7 +1451,7 @@
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Die Statistik konnte nicht zurückgesetzt werden: Dein Spielverlauf ließ sich nicht ändern.</translation>
+        <translation>Die Statistik konnte nicht zurückgesetzt werden: Dein Rundenverlauf ließ sich nicht ändern.</translation>
     </message>
 </context>
 <context>
@@ -1459,7 +1459,7 @@
     <message>
         <source>Your cards then</source>
         <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Deine Karten da</translation>
+        <translation>Karten beim Zug</translation>
     </message>
     <message>
         <source>Move</source>
@@ -1481,7 +1481,7 @@
     </message>
     <message>
         <source>Cost</source>
-        <translation>Verlust</translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>All games</source>
@@ -1499,7 +1499,7 @@
     </message>
     <message>
         <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>&amp;Entscheidungen der Runde %1: kein Zug zu wählen</translation>
+        <translation>&amp;Entscheidungen der Runde %1: keine Wahl</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
