@@ -388,7 +388,7 @@
     </message>
     <message>
         <source>Took a card on %1 with %2</source>
-        <translation>Karta vzata na %1, v ruce %2</translation>
+        <translation>Další karta na %1, v ruce %2</translation>
     </message>
     <message>
         <source>Stopped on %1 with %2</source>
@@ -448,15 +448,15 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Historii vašich her nelze uložit do %1, proto se rozdání, která právě hrajete, nezaznamenávají. Samotná hra pokračuje jako obvykle.</translation>
+        <translation>Historii rozdání nelze uložit do %1, proto se vaše nová rozdání nezaznamenávají. Samotná hra pokračuje jako obvykle.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii vašich her. Byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
+        <translation>Soubor %1 patří jinému programu, proto v něm nelze vést historii rozdání. Byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Historie vašich her v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
+        <translation>Historie rozdání v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
     </message>
 </context>
 <context>
@@ -465,18 +465,18 @@
         <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
         <translation>
-            <numerusform>Stačí při %n bodu: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
-            <numerusform>Stačí při %n bodech: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
-            <numerusform>Stačí při %n bodech: výhra %1; další karta by dala %2. Cena chyby: %3.</numerusform>
+            <numerusform>Zastavení na %n bodu: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
+            <numerusform>Zastavení na %n bodech: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
+            <numerusform>Zastavení na %n bodech: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
         <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
         <translation>
-            <numerusform>Další karta při %n bodu: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
-            <numerusform>Další karta při %n bodech: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
-            <numerusform>Další karta při %n bodech: výhra %1; zastavení by dalo %2. Cena chyby: %3.</numerusform>
+            <numerusform>Další karta na %n bodu: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
+            <numerusform>Další karta na %n bodech: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
+            <numerusform>Další karta na %n bodech: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -558,7 +558,7 @@
     <message>
         <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
         <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Zatím žádné uložené chyby: rozdání se 14 až 17 body, kde se zastavení zdá bezpečné.</translation>
+        <translation>Zatím žádné uložené chyby: rozdání na 14 až 17 bodech, kde se zdá bezpečné zastavit.</translation>
     </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
@@ -569,18 +569,18 @@
         <source>Cards: %1. %n points: stop, or another card?</source>
         <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
         <translation>
-            <numerusform>Karty: %1. %n bod: stačí, nebo další kartu?</numerusform>
-            <numerusform>Karty: %1. %n body: stačí, nebo další kartu?</numerusform>
-            <numerusform>Karty: %1. %n bodů: stačí, nebo další kartu?</numerusform>
+            <numerusform>Karty: %1. %n bod: stačí, nebo ještě kartu?</numerusform>
+            <numerusform>Karty: %1. %n body: stačí, nebo ještě kartu?</numerusform>
+            <numerusform>Karty: %1. %n bodů: stačí, nebo ještě kartu?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>On %n points stopping wins %1, another card %2.</source>
         <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
         <translation>
-            <numerusform>Při %n bodu vyhrává zastavení %1, další karta %2.</numerusform>
-            <numerusform>Při %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
-            <numerusform>Při %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
+            <numerusform>Na %n bodu vyhrává zastavení %1, další karta %2.</numerusform>
+            <numerusform>Na %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
+            <numerusform>Na %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -746,7 +746,7 @@
     </message>
     <message>
         <source>Your history of games could not be read.</source>
-        <translation>Historii vašich her se nepodařilo přečíst.</translation>
+        <translation>Historii rozdání se nepodařilo přečíst.</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Podíl výher při nejlepší hře:</translation>
+        <translation>Výhry při nejlepších tazích:</translation>
     </message>
     <message>
         <source>Money won:</source>
@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Rozdání, nejnovější první</translation>
+        <translation>&amp;Rozdání, od nejnovějších</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1258,7 +1258,7 @@
     </message>
     <message>
         <source>Pack: %1.</source>
-        <translation>Rub balíčku: %1.</translation>
+        <translation>Rub karet: %1.</translation>
     </message>
     <message>
         <source>, </source>
@@ -1364,7 +1364,7 @@
     <message>
         <source>Money after</source>
         <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Peníze po</translation>
+        <translation>Peníze poté</translation>
     </message>
     <message>
         <source>Your moves</source>
@@ -1422,7 +1422,7 @@
     <message>
         <source>solid: best moves; dashed: their cost</source>
         <extracomment>Below the progress chart: which line is which.</extracomment>
-        <translation>plná: nejlepší tahy; čárkovaná: jejich cena</translation>
+        <translation>plná: nejlepší tahy; čárkovaná: ztráta</translation>
     </message>
 </context>
 <context>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Statistiky se nepodařilo vynulovat: historii vašich her nebylo možné změnit.</translation>
+        <translation>Statistiky se nepodařilo vynulovat: historii rozdání nebylo možné změnit.</translation>
     </message>
 </context>
 <context>
@@ -1486,12 +1486,12 @@
     <message>
         <source>Stopping wins</source>
         <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Stačí vyhrává</translation>
+        <translation>Zastavení vyhrává</translation>
     </message>
     <message>
         <source>Another card wins</source>
         <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Karta vyhrává</translation>
+        <translation>Další karta vyhrává</translation>
     </message>
     <message>
         <source>Best move</source>

@@ -89,7 +89,7 @@ LangString KeepPlayerData ${LANG_RUSSIAN} "Сохранить рекорды, н
 LangString KeepPlayerData ${LANG_UKRAINIAN} "Зберегти рекорди, налаштування та історію роздач до наступного встановлення?$\r$\n$\r$\nЯкщо відповісти «Ні», їх буде видалено, і після нового встановлення все почнеться з чистого аркуша."
 LangString KeepPlayerData ${LANG_POLISH} "Zachować najlepsze wyniki, ustawienia i historię rozdań do ponownej instalacji?$\r$\n$\r$\nJeśli wybierzesz „Nie”, zostaną usunięte, a po ponownej instalacji wszystko zacznie się od nowa."
 LangString KeepPlayerData ${LANG_GERMAN} "Bestenliste, Einstellungen und Rundenverlauf für eine spätere Installation behalten?$\r$\n$\r$\nBei „Nein“ werden sie gelöscht, und nach einer neuen Installation beginnt alles von vorn."
-LangString KeepPlayerData ${LANG_CZECH} "Ponechat nejlepší výsledky, nastavení a historii her pro pozdější instalaci?$\r$\n$\r$\nKdyž zvolíte „Ne“, budou smazány a po nové instalaci začne vše od začátku."
+LangString KeepPlayerData ${LANG_CZECH} "Ponechat nejlepší výsledky, nastavení a historii rozdání pro pozdější instalaci?$\r$\n$\r$\nKdyž zvolíte „Ne“, budou smazány a po nové instalaci začne vše od začátku."
 
 ; Said while the game is running, before anything is changed.
 LangString GameRunning ${LANG_ENGLISH} "Kestrune is running. Close the game and try again. If you cancel, everything stays as it is."
@@ -105,7 +105,7 @@ LangString UpgradeNote ${LANG_RUSSIAN} "Уже установлена верси
 LangString UpgradeNote ${LANG_UKRAINIAN} "Уже встановлено версію Kestrune $InstalledVersion. Нова версія замінить її, а ваші рекорди, налаштування та історія роздач збережуться."
 LangString UpgradeNote ${LANG_POLISH} "Zainstalowana jest wersja Kestrune $InstalledVersion. Nowa wersja ją zastąpi, a twoje najlepsze wyniki, ustawienia i historia rozdań zostaną zachowane."
 LangString UpgradeNote ${LANG_GERMAN} "Kestrune $InstalledVersion ist bereits installiert. Diese Version ersetzt sie; Ihre Bestenliste, Ihre Einstellungen und Ihr Rundenverlauf bleiben erhalten."
-LangString UpgradeNote ${LANG_CZECH} "Je nainstalována verze Kestrune $InstalledVersion. Nová verze ji nahradí a vaše nejlepší výsledky, nastavení i historie her zůstanou zachovány."
+LangString UpgradeNote ${LANG_CZECH} "Je nainstalována verze Kestrune $InstalledVersion. Nová verze ji nahradí a vaše nejlepší výsledky, nastavení i historie rozdání zůstanou zachovány."
 
 LangString DesktopShortcut ${LANG_ENGLISH} "Desktop shortcut"
 LangString DesktopShortcut ${LANG_RUSSIAN} "Ярлык на рабочем столе"
