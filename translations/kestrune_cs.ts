@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Výhry při nejlepších tazích:</translation>
+        <translation>Podíl výher při nejlepší hře:</translation>
     </message>
     <message>
         <source>Money won:</source>

@@ -543,8 +543,8 @@
     <message numerus="yes">
         <source>Stopping at %n wins %1 of hands</source>
         <translation>
-            <numerusform>Genug bei %n Punkt gewinnt %1 der Runden</numerusform>
-            <numerusform>Genug bei %n Punkten gewinnt %1 der Runden</numerusform>
+            <numerusform>Wer bei %n Punkt „genug“ sagt, gewinnt %1 der Runden</numerusform>
+            <numerusform>Wer bei %n Punkten „genug“ sagt, gewinnt %1 der Runden</numerusform>
         </translation>
     </message>
 </context>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Bei bester Spielweise:</translation>
+        <translation>Gewinnquote bei bester Spielweise:</translation>
     </message>
     <message>
         <source>Money won:</source>

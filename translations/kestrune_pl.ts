@@ -729,7 +729,7 @@
     <message>
         <source>%1 of your decisions were the best move.</source>
         <extracomment>Read by a screen reader as the statistics window opens, after the hands played.</extracomment>
-        <translation>%1 twoich decyzji to najlepszy ruch.</translation>
+        <translation>%1 twoich decyzji było najlepszym ruchem.</translation>
     </message>
     <message>
         <source>No hands have been played yet.</source>

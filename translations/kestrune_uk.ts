@@ -1115,7 +1115,7 @@
     </message>
     <message>
         <source>Best play wins:</source>
-        <translation>Виграші за найкращої гри:</translation>
+        <translation>Частка виграшів за найкращої гри:</translation>
     </message>
     <message>
         <source>Money won:</source>

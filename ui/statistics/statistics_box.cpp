@@ -24,7 +24,7 @@ using history::Lifetime;
 using Texts = StatisticsTexts;
 
 TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
-    : TDialog(QPoint(153, 170), QSize(760, 612), parent),
+    : TDialog(QPoint(153, 60), QSize(760, 612), parent),
       ui_(std::make_unique<Ui::TStatisticsBox>()),
       history_(history),
       gameList_(new GameListModel(this)) {
