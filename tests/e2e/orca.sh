@@ -164,9 +164,9 @@ hear_one_hand() {
 }
 hear_your_hands() {
     step "Your hands: Orca reads the newest hand as one sentence, then the one before it"
-    press Tab
-    press Tab
-    press Tab
+    # From OK: the game list, the progress line, Reset, then Your hands.
+    local key
+    for key in 1 2 3 4; do press Tab; done
     await_spoken "$your_hands_button"
     hear_one_hand space "$newest_hand"
     await "Your hands open" 10 find_window is_your_hands_box
@@ -210,10 +210,10 @@ ru)
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
     statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
-    mistake_pattern="Остановка на 7: выигрыш [0-9,]+$space%; ещё карта дала бы [0-9,]+$space%\\. Цена ошибки: [0-9,]+$dollars\\."
+    mistake_pattern="Стоп на 7 выигрывает [0-9,]+$space%, ещё карта — [0-9,]+$space%\\. Потери: [0-9,]+$dollars\\."
     your_hands_button="Ваши раздачи…"
-    newest_hand="Раздача 2, [^,]+, ставка 5$dollars: все ходы лучшие, проигрыш, 18 против 20"
-    first_hand="Раздача 1, [^,]+, ставка 100$dollars: все ходы лучшие, проигрыш, 18 против 20"
+    newest_hand="Раздача 2, [^,]+, ставка 5$dollars: все ходы были лучшими, проигрыш, 18 против 20"
+    first_hand="Раздача 1, [^,]+, ставка 100$dollars: все ходы были лучшими, проигрыш, 18 против 20"
     ;;
 pl)
     asks="Wpisz imię i stawkę."
@@ -231,8 +231,8 @@ pl)
     statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
     mistake_pattern="Pas przy 7 punktach: wygrana [0-9,]+%; kolejna karta dałaby [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
     your_hands_button="Twoje rozdania…"
-    newest_hand="Rozdanie 2, [^,]+, stawka 5$dollars: wszystkie ruchy najlepsze, przegrana 18 do 20"
-    first_hand="Rozdanie 1, [^,]+, stawka 100$dollars: wszystkie ruchy najlepsze, przegrana 18 do 20"
+    newest_hand="Rozdanie 2, [^,]+, stawka 5$dollars: każdy ruch był najlepszy, przegrana 18 do 20"
+    first_hand="Rozdanie 1, [^,]+, stawka 100$dollars: każdy ruch był najlepszy, przegrana 18 do 20"
     ;;
 esac
 # Where the money landed: too little for the table, said before the places.
