@@ -220,6 +220,7 @@ Function un.ForgetPlayerData
   DeleteRegValue HKCU "${SETTINGS_KEY}" "background"
   DeleteRegValue HKCU "${SETTINGS_KEY}" "text"
   DeleteRegValue HKCU "${SETTINGS_KEY}" "odds"
+  DeleteRegValue HKCU "${SETTINGS_KEY}" "mistakes"
   ${For} $0 1 6
     DeleteRegValue HKCU "${SETTINGS_KEY}" "$0score"
     DeleteRegValue HKCU "${SETTINGS_KEY}" "$0name"

@@ -204,7 +204,7 @@ ru)
     space="("$'\xc2\xa0'"| )"  # the log may carry it as it is or as a plain space
     dollars="$space\\\$"
     odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё: перебор [0-9,]+$space%; Совет: [^,]+, [0-9,]+$space%\\."
-    settled_odds_pattern="Остановившись на 18, вы выигрываете [0-9,]+$space% раздач\\."
+    settled_odds_pattern="Стоп на 18 выигрывает [0-9,]+$space% раздач\\."
     card_name_pattern='(туз|двойка|тройка|четвёрка|пятёрка|шестёрка|семёрка|восьмёрка|девятка|десятка|валет|дама|король) (треф|бубен|червей|пик)'
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"

@@ -198,8 +198,12 @@ put_history() {
 }
 history_sums() { (cd "$history_dir" 2>/dev/null && sha256sum -- * | sort) || true; }
 
-# The game's own values, as the game writes them.
-game_values=(back background text odds {1..6}score {1..6}name)
+# The game's own values, named as the game's store names them, so that a value
+# the game comes to write is one the uninstaller is tested to forget.
+mapfile -t game_values < <(sed -n 's/^inline constexpr char k[A-Za-z]*Value\[\] = "\([^"]*\)";.*/\1/p' \
+    "$source_dir/store/stored_values.h")
+[[ " ${game_values[*]} " == *" back "* ]] || { echo "the store's value names were not found" >&2; exit 1; }
+game_values+=({1..6}score {1..6}name)
 put_game_values() {
     local name
     for name in "${game_values[@]}"; do
