@@ -761,7 +761,7 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, незавершена</translation>
+        <translation>%1, %2, %3, перервана</translation>
     </message>
 </context>
 <context>
