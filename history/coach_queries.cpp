@@ -33,7 +33,7 @@ bool Read(QSqlQuery& query, const char* what) {
     return false;
 }
 
-QList<ProgressPoint> PointsOf(QSqlQuery& query) {
+QList<ProgressPoint> ProgressPoints(QSqlQuery& query) {
     QList<ProgressPoint> points;
     while (query.next()) {
         points.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
@@ -86,12 +86,12 @@ std::optional<Progress> StoredHandHistory::ProgressLine() {
     blocks.prepare(QLatin1String(kWholeBlocks));
     blocks.addBindValue(kHandsInBlock);
     if (!Read(blocks, "blocks of hands")) return std::nullopt;
-    Progress progress{Progress::By::Blocks, PointsOf(blocks)};
+    Progress progress{Progress::By::Blocks, ProgressPoints(blocks)};
     if (progress.points.size() >= kFewestBlocks) return progress;
     QSqlQuery games(file_.Database());
     games.prepare(QLatin1String(kGamesWithDecisions));
     if (!Read(games, "games")) return std::nullopt;
-    return Progress{Progress::By::Games, PointsOf(games)};
+    return Progress{Progress::By::Games, ProgressPoints(games)};
 }
 
 }  // namespace kestrune::history
