@@ -19,6 +19,10 @@ int main(int argc, char* argv[]) {
     kestrune::LogFocusChanges();
     kestrune::InstallTranslations();
     kestrune::InstallFontStandIns();
+    // The windows' font for Qt's dialogs and message boxes too. A line edit
+    // also lays out its first text in the application's font: another font
+    // there would load a face that nothing draws with before the first window.
+    QApplication::setFont(kestrune::StandardFont());
     try {
         kestrune::TForm1 Form1;
         Form1.ShowMainWindow();
