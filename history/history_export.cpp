@@ -49,8 +49,6 @@ QString AsText(const QString& text) {
     return text;
 }
 
-QString Decimal(double value, int decimals) { return QString::number(value, 'f', decimals); }
-
 QString MoveWord(PlayerMove move) {
     return move == PlayerMove::Draw ? QStringLiteral("draw") : QStringLiteral("stop");
 }
@@ -62,8 +60,8 @@ QString MoveWord(BestMove move) {
 // The two files, each written aside and put in place only when whole.
 class ExportFiles {
 public:
-    ExportFiles(const QString& handsFile, const QString& decisionsFile)
-        : handsFile_(handsFile), decisionsFile_(decisionsFile) {}
+    ExportFiles(const QString& handsFile, const QString& decisionsFile, CsvStyle style)
+        : style_(style), handsFile_(handsFile), decisionsFile_(decisionsFile) {}
 
     QString Open() {
         for (QSaveFile* file : {&handsFile_, &decisionsFile_}) {
@@ -87,7 +85,7 @@ public:
              CardsCode(computer), QString::number(judged.computerPoints),
              judged.won ? QStringLiteral("won") : QStringLiteral("lost"),
              row.value(7).toString(), QString::number(judged.decisions.size()),
-             QString::number(judged.mistakes), Decimal(judged.cost, 4)});
+             QString::number(judged.mistakes), style_.Decimal(judged.cost, 4)});
         int number = 0;
         for (const Decision& decision : judged.decisions) {
             const HandOdds odds = OddsFor(decision.points, decision.cardCount);
@@ -96,9 +94,9 @@ public:
                                                  QString::number(++number), CardsCode(held),
                                                  QString::number(decision.points),
                                                  MoveWord(decision.move), MoveWord(decision.best),
-                                                 Decimal(odds.winIfStop.Value(), 6),
-                                                 Decimal(odds.winIfDraw.Value(), 6),
-                                                 Decimal(CostOf(decision, bet), 4)});
+                                                 style_.Decimal(odds.winIfStop.Value(), 6),
+                                                 style_.Decimal(odds.winIfDraw.Value(), 6),
+                                                 style_.Decimal(CostOf(decision, bet), 4)});
         }
         return written;
     }
@@ -118,10 +116,11 @@ private:
         return file.fileName() + QStringLiteral(": ") + file.errorString();
     }
 
+    const CsvStyle style_;
     QSaveFile handsFile_;
     QSaveFile decisionsFile_;
-    CsvWriter hands_{handsFile_};
-    CsvWriter decisions_{decisionsFile_};
+    CsvWriter hands_{handsFile_, style_.separator};
+    CsvWriter decisions_{decisionsFile_, style_.separator};
 };
 
 // Every hand in order of play, with its game's player, in one read transaction.
@@ -175,7 +174,7 @@ QString TimeWithOffset(const QDateTime& time) {
 ExportOutcome ExportHistory(QSqlDatabase& db, const QString& handsFile,
                             const QString& decisionsFile) {
     ExportOutcome outcome;
-    ExportFiles files(handsFile, decisionsFile);
+    ExportFiles files(handsFile, decisionsFile, CsvStyle::For(QLocale()));
     outcome.failure = files.Open();
     if (outcome.failure.isEmpty()) outcome.failure = WriteEveryHand(db, files, outcome.hands);
     if (outcome.failure.isEmpty()) outcome.failure = files.Commit();

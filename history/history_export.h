@@ -11,9 +11,10 @@ namespace kestrune::history {
 // to `handsFile` and every decision of those hands to `decisionsFile`. Both
 // are CSV (history/csv_writer.h) with one header row, in UTF-8 with a byte
 // order mark, which spreadsheets need to tell UTF-8 from their local code
-// page. Numbers use a decimal point, and times are local with their offset
-// (ISO 8601). Columns and words are the same in every language, so that a
-// sheet built on them works in any.
+// page. Numbers and separators follow the spreadsheets of the default
+// locale's region (CsvStyle), so that the files open there as they are;
+// times are local with their offset (ISO 8601). Columns and words are the
+// same in every language, so that a sheet built on them works in any.
 ExportOutcome ExportHistory(QSqlDatabase& db, const QString& handsFile,
                             const QString& decisionsFile);
 
