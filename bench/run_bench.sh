@@ -33,11 +33,18 @@ for _ in $(seq 100); do
 done
 [[ -s $work/display ]] || { echo "run_bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 
-echo "== Start-up under Xvfb: the game against the bare Qt floor program"
-DISPLAY=:$(head -n 1 "$work/display") "$build/bench/startup_bench" \
-  "$build/kestrune" "$build/bench/floor/kestrune_floor"
+# The start-up targets hold in English and in Russian, whatever the caller's
+# language: Russian loads a translation and lays out other letters.
+languages=(en_US.UTF-8 ru_RU.UTF-8)
+in_language() { env -u LC_ALL -u LC_MESSAGES -u LC_NUMERIC -u LANGUAGE LANG="$1" "${@:2}"; }
 
-echo
+for language in "${languages[@]}"; do
+  echo "== Start-up under Xvfb: the game against the bare Qt floor program (LANG=$language)"
+  in_language "$language" DISPLAY=:$(head -n 1 "$work/display") "$build/bench/startup_bench" \
+    "$build/kestrune" "$build/bench/floor/kestrune_floor"
+  echo
+done
+
 echo "== Pictures, table paint and hands on the offscreen platform (median and spread of 5)"
 XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen "$build/bench/kestrune_bench" \
   --benchmark_repetitions=5 --benchmark_report_aggregates_only=true |
@@ -56,9 +63,13 @@ KESTRUNE_BENCH_HISTORY=$(realpath "$build")/bench-history XDG_RUNTIME_DIR=$work 
   QT_QPA_PLATFORM=offscreen "$build/bench/your_hands/your_hands_bench"
 
 echo
-if command -v valgrind >/dev/null; then
-  echo "== Instructions from start to the first paint (callgrind, offscreen)"
-  "$(dirname "$0")/callgrind_start.sh" "$build"
-else
+if ! command -v valgrind >/dev/null; then
   echo "== valgrind is not installed: no instruction count"
+  exit 0
 fi
+verdict=0
+for language in "${languages[@]}"; do
+  echo "== Instructions from start to the first paint (callgrind, offscreen, LANG=$language)"
+  in_language "$language" "$(dirname "$0")/callgrind_start.sh" "$build" || verdict=1
+done
+exit "$verdict"

@@ -68,6 +68,10 @@ public:
     }
     std::optional<history::MoneyLine> MoneyOf(qint64) override { return std::nullopt; }
     bool Reset() override { return false; }
+    std::optional<QList<history::MistakeSpot>> MistakeCounts() override { return std::nullopt; }
+    bool RecordPractice(const history::PracticeAnswer&) override { return false; }
+    std::optional<history::PracticeFigures> PracticeKept() override { return std::nullopt; }
+    std::optional<history::Progress> ProgressLine() override { return std::nullopt; }
 
 private:
     history::HistoryFile file_;

@@ -122,6 +122,14 @@ public:
     }
     std::optional<history::MoneyLine> MoneyOf(qint64 id) override { return history_.MoneyOf(id); }
     bool Reset() override { return history_.Reset(); }
+    std::optional<QList<history::MistakeSpot>> MistakeCounts() override {
+        return history_.MistakeCounts();
+    }
+    bool RecordPractice(const history::PracticeAnswer& answer) override {
+        return history_.RecordPractice(answer);
+    }
+    std::optional<history::PracticeFigures> PracticeKept() override { return history_.PracticeKept(); }
+    std::optional<history::Progress> ProgressLine() override { return history_.ProgressLine(); }
 
     std::vector<double> times;
 

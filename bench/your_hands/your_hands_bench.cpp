@@ -1,18 +1,14 @@
-// Your hands over a history of 1,000,000 hands on the offscreen platform,
-// kept on disk in $KESTRUNE_BENCH_HISTORY (else the system's temporary
-// folder): opening the window, a jump to the oldest hand (Ctrl+End), and the
-// memory the window takes over it beside the same over an empty history.
+// Your hands over a history of 1,000,000 hands dealt and recorded through the
+// game's code (the history benchmark's, bench/history/generated_history.h),
+// on the offscreen platform: opening the window, a jump to the oldest hand
+// (Ctrl+End), and the memory the window takes over it beside the same over an
+// empty history.
 // Prints each figure against its target.
 //
 //   your_hands_bench
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <algorithm>
 #include <cstdio>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "bench_common.h"
+#include "generated_history.h"
 #include "history/stored_hand_history.h"
 #include "ui/fonts.h"
 #include "ui/statistics/your_hands_box.h"
@@ -28,68 +25,7 @@ namespace kestrune::bench {
 namespace {
 
 constexpr int kHands = 1'000'000;
-constexpr int kHandsPerGame = 200;
 constexpr int kRuns = 7;
-
-// Runs statements on the history file through a connection of its own.
-bool Run(const QString& file, const QStringList& statements) {
-    bool done = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("filler"));
-        db.setDatabaseName(file);
-        done = db.open();
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            if (!done || query.exec(statement)) continue;
-            std::fprintf(stderr, "%s: %s\n", qPrintable(statement.left(60)),
-                         qPrintable(query.lastError().text()));
-            done = false;
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("filler"));
-    return done;
-}
-
-// A history file of the game's own schema, made by the history, and filled
-// with `hands` hands in games of kHandsPerGame. The cards vary from hand to
-// hand (the list works each out again from them); every third hand has a
-// mistake. Kept for the next run.
-QString MadeHistory(const QString& name, int hands) {
-    const QString base = qEnvironmentVariableIsSet("KESTRUNE_BENCH_HISTORY")
-                             ? qEnvironmentVariable("KESTRUNE_BENCH_HISTORY")
-                             : QDir::tempPath() + QStringLiteral("/kestrune-bench");
-    const QString folder = base + u'/' + name;
-    const QString file = folder + QStringLiteral("/history.sqlite3");
-    if (QFile::exists(file)) return folder;
-    QDir().mkpath(folder);
-    {
-        history::StoredHandHistory made(folder);
-        made.LifetimeFigures();  // makes the file
-    }
-    const QString count = QString::number(hands);
-    const QString games = QString::number((hands + kHandsPerGame - 1) / kHandsPerGame);
-    const QString perGame = QString::number(kHandsPerGame);
-    if (hands > 0 &&
-        !Run(file, {QStringLiteral("BEGIN"),
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                        games +
-                        ") INSERT INTO games (id, player_name, started, ended, start_money,"
-                        " end_money, finished, hands) SELECT i, 'Bench', 1765000000 + i * 12000,"
-                        " 1765000000 + i * 12000 + 11000, 100, 100, 1, " + perGame + " FROM n",
-                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                        count +
-                        ") INSERT INTO hands (id, game_id, settled, bet, player_cards,"
-                        " computer_cards, money_after, mistakes) SELECT i, (i - 1) / " + perGame +
-                        " + 1, 1765000000 + i * 60, 10,"
-                        " CAST(char(1 + i % 52, 1 + i / 52 % 52) AS BLOB),"
-                        " CAST(char(1 + i * 7 % 52, 1 + i * 11 % 52, 1 + i * 13 % 52) AS BLOB),"
-                        " 100, i % 3 = 0 FROM n",
-                    "UPDATE totals SET hands = " + count, QStringLiteral("COMMIT")})) {
-        QDir(folder).removeRecursively();
-        return {};
-    }
-    return folder;
-}
 
 // Opens Your hands over the history in `folder` as the Statistics window
 // does: the history file opened, the games and the first rows read, the
@@ -142,9 +78,8 @@ int main(int argc, char* argv[]) {
     qInstallMessageHandler(DropSizeHintWarnings);
     QApplication app(argc, argv);
     kestrune::InstallFontStandIns();
-    const QString large = MadeHistory(QStringLiteral("your-hands-1m"), kHands);
-    const QString empty = MadeHistory(QStringLiteral("your-hands-empty"), 0);
-    if (large.isEmpty() || empty.isEmpty()) return 1;
+    const QString large = GeneratedHistory(kHands);
+    const QString empty = GeneratedHistory(0);
 
     // The memory first, before the runs below leave anything behind: the
     // window over an empty history, then over a million hands, each above
