@@ -83,12 +83,16 @@ std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
 std::optional<Progress> StoredHandHistory::ProgressLine() {
     if (!Ready()) return std::nullopt;
     QSqlQuery blocks(file_.Database());
+    // Read once, row after row: a long history has thousands of blocks, which
+    // a scrollable query would also copy into a cache of its own.
+    blocks.setForwardOnly(true);
     blocks.prepare(QLatin1String(kWholeBlocks));
     blocks.addBindValue(kHandsInBlock);
     if (!Read(blocks, "blocks of hands")) return std::nullopt;
     Progress progress{Progress::By::Blocks, ProgressPoints(blocks)};
     if (progress.points.size() >= kFewestBlocks) return progress;
     QSqlQuery games(file_.Database());
+    games.setForwardOnly(true);
     games.prepare(QLatin1String(kGamesWithDecisions));
     if (!Read(games, "games")) return std::nullopt;
     return Progress{Progress::By::Games, ProgressPoints(games)};

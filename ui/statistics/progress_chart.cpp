@@ -19,6 +19,7 @@ constexpr qreal kCountRoom = 16;  // below, for the number of blocks or games
 constexpr qreal kMargin = 8;
 constexpr qreal kShareWidth = 2;  // the line of best moves
 constexpr qreal kCostWidth = 1;   // the line of their cost
+constexpr qreal kPointSpacing = 8;  // the least room between two points of a line
 
 }  // namespace
 
@@ -36,35 +37,57 @@ void TProgressChart::SetColors(const QColor& table, const QColor& text) {
 
 void TProgressChart::SetProgress(const history::Progress& progress) {
     progress_ = progress;
-    shares_.clear();
-    costs_.clear();
-    for (const history::ProgressPoint& point : progress.points) {
-        shares_ << (point.decisions > 0 ? double(point.bestDecisions) / double(point.decisions)
-                                        : 0.0);
-        costs_ << point.cost;
-    }
     const QString words = ProgressWords::Of(progress);
     setAccessibleDescription(words);
     setToolTip(words);
     update();
 }
 
-void TProgressChart::Paint(QPainter& painter) const {
-    painter.fillRect(rect(), tableColor_);
-    if (shares_.isEmpty()) return;
-    const QFontMetricsF metrics(font());
-    const qreal widest = std::max({kLabelRoom, metrics.horizontalAdvance(NumberTexts::Percent(1.0)),
-                                   metrics.horizontalAdvance(StatisticsTexts::ExpectedMoney(
-                                       *std::max_element(costs_.begin(), costs_.end())))});
-    const QRectF plot = QRectF(rect()).adjusted(widest + kMargin, kMargin, -widest - kMargin,
-                                                -kCountRoom - kMargin);
-    DrawLabels(painter, plot);
-    DrawLines(painter, plot);
+TProgressChart::Series TProgressChart::SeriesFor(int most) const {
+    Series series;
+    const QList<history::ProgressPoint>& points = progress_.points;
+    const int count = int(points.size());
+    const int drawn = std::min(count, std::max(1, most));
+    for (int index = 0; index < drawn; ++index) {
+        const int first = int(qint64(count) * index / drawn);
+        const int last = int(qint64(count) * (index + 1) / drawn);
+        qint64 decisions = 0, best = 0;
+        double cost = 0;
+        for (int block = first; block < last; ++block) {
+            decisions += points[block].decisions;
+            best += points[block].bestDecisions;
+            cost += points[block].cost;
+        }
+        series.shares << (decisions > 0 ? double(best) / double(decisions) : 0.0);
+        series.costs << cost / (last - first);  // a block's, or a game's, on average
+    }
+    return series;
 }
 
-void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot) const {
-    const auto [lowShare, highShare] = std::minmax_element(shares_.begin(), shares_.end());
-    const double highCost = *std::max_element(costs_.begin(), costs_.end());
+void TProgressChart::Paint(QPainter& painter) const {
+    painter.fillRect(rect(), tableColor_);
+    if (progress_.points.isEmpty()) return;
+    // A point at most every kPointSpacing pixels of the plot at its widest:
+    // the trend is what the line is for, and a line that turns at every pixel
+    // tells no more of it and takes Qt long to stroke (some 100 ms for a
+    // thousand blocks, more at ratio 2).
+    const Series series = SeriesFor(int((width() - 2 * (kLabelRoom + kMargin)) / kPointSpacing));
+    const QFontMetricsF metrics(font());
+    const qreal widest = std::max(
+        {kLabelRoom, metrics.horizontalAdvance(NumberTexts::Percent(1.0)),
+         metrics.horizontalAdvance(StatisticsTexts::ExpectedMoney(
+             *std::max_element(series.costs.begin(), series.costs.end())))});
+    const QRectF plot = QRectF(rect()).adjusted(widest + kMargin, kMargin, -widest - kMargin,
+                                                -kCountRoom - kMargin);
+    DrawLabels(painter, plot, series);
+    DrawLines(painter, plot, series);
+}
+
+void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot,
+                                const Series& series) const {
+    const auto [lowShare, highShare] =
+        std::minmax_element(series.shares.begin(), series.shares.end());
+    const double highCost = *std::max_element(series.costs.begin(), series.costs.end());
     painter.save();
     painter.setFont(font());
     painter.setPen(textColor_);
@@ -84,7 +107,7 @@ void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot) const {
     painter.drawText(rightBottom, Qt::AlignLeft | Qt::AlignBottom,
                      StatisticsTexts::ExpectedMoney(0));
     const QRectF below(plot.left(), plot.bottom() + 2, plot.width(), kCountRoom);
-    const int count = int(shares_.size());
+    const int count = int(progress_.points.size());
     painter.drawText(below, Qt::AlignRight | Qt::AlignTop,
                      progress_.by == history::Progress::By::Blocks
                          ? tr("%n blocks of 100 hands", nullptr, count)
@@ -95,12 +118,15 @@ void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot) const {
     painter.restore();
 }
 
-void TProgressChart::DrawLines(QPainter& painter, const QRectF& plot) const {
+void TProgressChart::DrawLines(QPainter& painter, const QRectF& plot,
+                               const Series& series) const {
+    const QList<double>& shares = series.shares;
+    const QList<double>& costs = series.costs;
     const qreal ratio = painter.device()->devicePixelRatioF();
-    const int steps = int(shares_.size()) - 1;
+    const int steps = int(shares.size()) - 1;
     const int columns = std::max(1, int(plot.width() * ratio));
-    const auto [lowShare, highShare] = std::minmax_element(shares_.begin(), shares_.end());
-    const double highCost = *std::max_element(costs_.begin(), costs_.end());
+    const auto [lowShare, highShare] = std::minmax_element(shares.begin(), shares.end());
+    const double highCost = *std::max_element(costs.begin(), costs.end());
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QColor pale = textColor_;
@@ -109,15 +135,15 @@ void TProgressChart::DrawLines(QPainter& painter, const QRectF& plot) const {
     // No cost at all lies along the bottom.
     const double costTop = highCost > 0 ? highCost : 1.0;
     painter.drawPolyline(
-        LinePoints(costs_, ChartScale(plot, steps, 0, costTop, ratio, kCostWidth), columns));
+        LinePoints(costs, ChartScale(plot, steps, 0, costTop, ratio, kCostWidth), columns));
     painter.setPen(QPen(textColor_, kShareWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    const ChartScale shares(plot, steps, *lowShare, *highShare, ratio, kShareWidth);
+    const ChartScale shareScale(plot, steps, *lowShare, *highShare, ratio, kShareWidth);
     // A single point has no line to draw: a level stroke across the plot marks it.
     if (steps == 0)
-        painter.drawLine(QPointF(plot.left(), shares.Y(shares_.first())),
-                         QPointF(plot.right(), shares.Y(shares_.first())));
+        painter.drawLine(QPointF(plot.left(), shareScale.Y(shares.first())),
+                         QPointF(plot.right(), shareScale.Y(shares.first())));
     else
-        painter.drawPolyline(LinePoints(shares_, shares, columns));
+        painter.drawPolyline(LinePoints(shares, shareScale, columns));
     painter.restore();
 }
 

@@ -32,12 +32,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void DrawLabels(QPainter& painter, const QRectF& plot) const;
-    void DrawLines(QPainter& painter, const QRectF& plot) const;
+    // The values drawn, a point each: the share of best moves (0 to 1) and
+    // their cost.
+    struct Series {
+        QList<double> shares;
+        QList<double> costs;
+    };
+    // At most `most` points: with more blocks (or games) than that,
+    // neighbouring ones are merged, each point taken over all their decisions.
+    Series SeriesFor(int most) const;
+    void DrawLabels(QPainter& painter, const QRectF& plot, const Series& series) const;
+    void DrawLines(QPainter& painter, const QRectF& plot, const Series& series) const;
 
     history::Progress progress_;
-    QList<double> shares_;  // of best moves, 0 to 1, each point's
-    QList<double> costs_;
     QColor tableColor_;
     QColor textColor_;
 };

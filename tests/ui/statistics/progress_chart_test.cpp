@@ -51,6 +51,35 @@ TEST(ProgressChartTest, LevelStretchCoversWholeDevicePixels) {
     }
 }
 
+// The topmost row of column `x` in the line's own colour, in logical pixels.
+qreal TopOfLine(const QImage& image, int x) {
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(x, y) == kText.rgb()) return y / image.devicePixelRatio();
+    }
+    ADD_FAILURE() << "no line in column " << x;
+    return -1;
+}
+
+// A history longer than the plot has room for: each point drawn stands for
+// several blocks, its share taken over all their decisions. In the first half
+// one block in two had one decision, the best, and the other nine decisions,
+// none the best: 10% of them were the best move (the mean of the blocks'
+// shares would say 50%). In the second half every block had 50%. So the line
+// runs along the bottom of the plot (its lowest share), then along the top.
+TEST(ProgressChartTest, ALongHistoryIsDrawnOverAllTheDecisionsOfEachStretch) {
+    Progress progress{Progress::By::Blocks, {}};
+    for (int block = 0; block < 1500; ++block)
+        progress.points << (block % 2 == 0 ? Point(1, 1, 0) : Point(9, 0, 0));
+    for (int block = 0; block < 1500; ++block) progress.points << Point(10, 5, 0);
+    for (const qreal ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = Painted(progress, ratio);
+        // The plot runs from 8 to 104 down, and from about 56 to 468 across.
+        EXPECT_GT(TopOfLine(image, int(140 * ratio)), 95) << "10%, near the bottom";
+        EXPECT_LT(TopOfLine(image, int(380 * ratio)), 12) << "50%, at the top";
+    }
+}
+
 // Nothing to draw: the table colour alone.
 TEST(ProgressChartTest, NoPointsIsTheTableColourAlone) {
     const QImage image = Painted({}, 2.0);
