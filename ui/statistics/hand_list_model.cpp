@@ -52,8 +52,13 @@ int THandListModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant THandListModel::data(const QModelIndex& index, int role) const {
+    // A long hand's cards or moves can run past their column: the tooltip
+    // holds them whole.
+    const bool cutShort = index.column() == Yours || index.column() == Computers ||
+                          index.column() == Moves;
+    if (role == Qt::ToolTipRole && !cutShort) return {};
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole &&
-        role != Qt::TextAlignmentRole)
+        role != Qt::TextAlignmentRole && role != Qt::ToolTipRole)
         return {};
     if (role == Qt::TextAlignmentRole) {
         const bool amount = index.column() == Number || index.column() == Game ||

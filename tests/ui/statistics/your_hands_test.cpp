@@ -186,6 +186,12 @@ TEST_F(YourHandsTest, RowsShowEachHandWithItsMarksAndCost) {
     // The other cells of a row say nothing: a screen reader reading the whole
     // row says each fact once.
     EXPECT_EQ(Cell(model, 3, THandListModel::Cost, Qt::AccessibleTextRole).trimmed(), "");
+    // Cards and moves, which a long hand runs past their columns, are whole in
+    // their tooltips; the other cells have none.
+    for (const int column : {THandListModel::Yours, THandListModel::Computers, THandListModel::Moves})
+        EXPECT_EQ(Cell(model, 1, column, Qt::ToolTipRole), Cell(model, 1, column)) << column;
+    EXPECT_EQ(Cell(model, 1, THandListModel::Computers, Qt::ToolTipRole), "10♠ K♠ 5♥ (19)");
+    EXPECT_EQ(Cell(model, 1, THandListModel::Result, Qt::ToolTipRole), "");
 }
 
 // Choosing a hand shows each of its decisions: the hand then, the move and
