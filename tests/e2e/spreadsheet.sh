@@ -89,31 +89,31 @@ for case in "$@"; do
              LANG="$locale" TZ=Europe/Berlin HOME="$folder/home")
     "${session[@]}" QT_QPA_PLATFORM=offscreen "$sample" "$folder" >"$folder/sample.log" 2>&1 ||
         fail "$locale: the export failed: $(<"$folder/sample.log")"
+    echo "== $locale"
+    pipe=kestrune-spreadsheet-$$-$locale
+    "${session[@]}" soffice --norestore --nologo --nodefault \
+        "-env:UserInstallation=file://$folder/profile" "--accept=pipe,name=$pipe;urp;" \
+        >"$work/office.log" 2>&1 &
+    office_pid=$!
+    "${session[@]}" /usr/bin/python3 "$checker" "$pipe" "$separator" \
+        "$folder/hands.csv" "$folder/decisions.csv" --player 'Ян "A", б' --player "'=1;2" \
+        >"$folder/check.log" 2>&1 &
+    checker_pid=$!
     for file in hands decisions; do
-        echo "== $locale: $file.csv"
-        pipe=kestrune-spreadsheet-$$-$locale-$file
-        "${session[@]}" soffice --norestore --nologo --nodefault \
-            "-env:UserInstallation=file://$folder/profile-$file" "--accept=pipe,name=$pipe;urp;" \
-            >"$work/office.log" 2>&1 &
-        office_pid=$!
-        if [[ $file == hands ]]; then names=('Ян "A", б' "'=1;2"); else names=(); fi
-        "${session[@]}" /usr/bin/python3 "$checker" "$pipe" "$folder/$file.csv" "$separator" \
-            "${names[@]}" >"$folder/$file.check" 2>&1 &
-        checker_pid=$!
-        await "LibreOffice's Text Import dialog" 240 dialog_shown
+        await "LibreOffice's Text Import dialog of $file.csv" 240 dialog_shown
         import -window root "$folder/$file-import.png" 2>/dev/null || true
         take_dialog_as_it_comes
-        status=0
-        wait "$checker_pid" || status=$?
-        cat "$folder/$file.check"
-        # The checker ends LibreOffice; one it could not reach is ended here.
-        office_ended() { ! kill -0 "$office_pid" 2>/dev/null; }
-        local_deadline=$((SECONDS + 60))
-        until office_ended || ((SECONDS > local_deadline)); do sleep 0.2; done
-        office_ended || kill "$office_pid" 2>/dev/null || true
-        wait "$office_pid" 2>/dev/null || true
-        office_pid=
-        ((status == 0)) || fail "$locale: $file.csv does not read in LibreOffice as written"
     done
+    status=0
+    wait "$checker_pid" || status=$?
+    cat "$folder/check.log"
+    # The checker ends LibreOffice; one it could not reach is ended here.
+    office_ended() { ! kill -0 "$office_pid" 2>/dev/null; }
+    deadline=$((SECONDS + 60))
+    until office_ended || ((SECONDS > deadline)); do sleep 0.2; done
+    office_ended || kill "$office_pid" 2>/dev/null || true
+    wait "$office_pid" 2>/dev/null || true
+    office_pid=
+    ((status == 0)) || fail "$locale: the export does not read in LibreOffice as written"
 done
 echo PASS

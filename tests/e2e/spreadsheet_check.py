@@ -1,20 +1,21 @@
-"""Opens a CSV file in a running LibreOffice as a player does, and checks that
+"""Opens CSV files in a running LibreOffice as a player does, and checks that
 every cell holds what the file says.
 
-    spreadsheet_check.py PIPE FILE SEPARATOR [NAME...]
+    spreadsheet_check.py PIPE SEPARATOR FILE... [--player NAME]...
 
-LibreOffice listens on the UNO pipe PIPE. The file is opened with the
+LibreOffice listens on the UNO pipe PIPE. Each file is opened with the
 interaction handler of LibreOffice's own window, so that its Text Import dialog
 comes up with the settings a new user has; the calling test presses Enter in
 it, changing nothing. The file is then read again by Python's csv module with
-the separator the test expects for the session's locale, and each cell of the
+the SEPARATOR the test expects for the session's locale, and each cell of the
 sheet must match its field: a field written as a number (with the locale's
 decimal point) must be a number cell of that value, any other field a text cell
 of exactly that text. The columns of counts, money and chances must hold such
-numbers, and a "player" column the NAMEs given, as a player sees them. Exits 1
-with the differences, 0 when all match.
+numbers, and a "player" column the NAMEs given, as a player sees them. Ends
+LibreOffice, then exits 1 with the differences, 0 when all match.
 """
 
+import argparse
 import csv
 import os
 import re
@@ -45,9 +46,8 @@ def connect(pipe, timeout):
             time.sleep(0.2)
 
 
-def open_as_player(context, path):
+def open_as_player(context, desktop, path):
     manager = context.ServiceManager
-    desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
     handler = PropertyValue()
     handler.Name = "InteractionHandler"
     handler.Value = manager.createInstanceWithContext("com.sun.star.task.InteractionHandler", context)
@@ -55,7 +55,7 @@ def open_as_player(context, path):
     document = desktop.loadComponentFromURL(url, "_default", 0, (handler,))
     if document is None:
         sys.exit(f"spreadsheet_check: LibreOffice opened nothing of {path}")
-    return desktop, document
+    return document
 
 
 def sheet_cells(document):
@@ -108,25 +108,36 @@ def differences(expected_rows, cells, decimal_point, names):
 
 
 def main():
-    pipe, path, separator = sys.argv[1:4]
-    names = sys.argv[4:]
-    decimal_point = "," if separator == ";" else "."
-    expected = file_rows(path, separator)
-    if len(expected) < 2 or len(expected[0]) < 5:
-        sys.exit(f"spreadsheet_check: {path} has no rows in columns apart by {separator!r}")
-    desktop, document = open_as_player(connect(pipe, 180), path)
-    cells = sheet_cells(document)
-    document.close(True)
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("pipe")
+    arguments.add_argument("separator", choices=[",", ";"])
+    arguments.add_argument("files", nargs="+")
+    arguments.add_argument("--player", action="append", default=[])
+    given = arguments.parse_args()
+    decimal_point = "," if given.separator == ";" else "."
+    context = connect(given.pipe, 180)
+    desktop = context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", context)
+    failed = False
+    for path in given.files:
+        expected = file_rows(path, given.separator)
+        if len(expected) < 2 or len(expected[0]) < 5:
+            print(f"{path} has no rows in columns apart by {given.separator!r}")
+            failed = True
+            continue
+        document = open_as_player(context, desktop, path)
+        cells = sheet_cells(document)
+        document.close(True)
+        found = differences(expected, cells, decimal_point, given.player)
+        numbers = sum(is_number for row in cells[1:] for is_number, _, _ in row)
+        print(f"{path}: {len(cells)} rows of {len(cells[0])} cells, {numbers} numbers")
+        for line in found[:20]:
+            print("  " + line)
+        failed = failed or bool(found)
     try:
         desktop.terminate()
     except Exception:  # the office goes away while it answers
         pass
-    found = differences(expected, cells, decimal_point, names)
-    numbers = sum(is_number for row in cells[1:] for is_number, _, _ in row)
-    print(f"{path}: {len(cells)} rows of {len(cells[0])} cells, {numbers} numbers")
-    for line in found[:20]:
-        print("  " + line)
-    sys.exit(1 if found else 0)
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
