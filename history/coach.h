@@ -31,8 +31,8 @@ struct PracticeFigures {
     qint64 right = 0;
 };
 
-// One point of the progress line: a block of 100 hands in the order kept, or
-// one game.
+// One point of the progress line: a block of 100 hands (of 1,000 in a long
+// history) in the order kept, or one game.
 struct ProgressPoint {
     qint64 hands = 0;
     qint64 decisions = 0;
@@ -57,7 +57,8 @@ public:
     // figures. False when it could not be kept.
     virtual bool RecordPractice(const PracticeAnswer& answer) = 0;
     virtual std::optional<PracticeFigures> PracticeKept() = 0;
-    // By blocks of 100 hands once there are enough of them, else by game.
+    // By blocks of 100 hands once there are enough of them, else by game;
+    // past 100,000 hands by blocks of 1,000 hands.
     virtual std::optional<Progress> ProgressLine() = 0;
 };
 

@@ -12,11 +12,17 @@ namespace {
 // before that a block is most of the history, and each game says more.
 constexpr int kFewestBlocks = 3;
 constexpr int kHandsInBlock = 100;
+// Past a hundred whole blocks of a thousand hands (more than a thousand of a
+// hundred) it goes by blocks of a thousand, so that the line is read in at
+// most a thousand rows up to a million hands and more.
+constexpr int kMostShortBlocks = 1000;
+constexpr int kHandsInLongBlock = 1000;
 
 constexpr char kMistakeSpots[] = "SELECT move, points, count FROM mistakes";
 constexpr char kPracticeKept[] = "SELECT COUNT(*), COALESCE(SUM(right), 0) FROM practice";
 constexpr char kWholeBlocks[] =
-    "SELECT hands, decisions, best_decisions, cost FROM blocks WHERE hands = ? ORDER BY block";
+    "SELECT hands, decisions, best_decisions, cost FROM %1 WHERE hands = ? ORDER BY block";
+constexpr char kWholeLongBlockCount[] = "SELECT COUNT(*) FROM long_blocks WHERE hands = ?";
 constexpr char kGamesWithDecisions[] =
     "SELECT hands, decisions, best_decisions, cost FROM games WHERE decisions > 0 ORDER BY id";
 
@@ -82,12 +88,19 @@ std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
 
 std::optional<Progress> StoredHandHistory::ProgressLine() {
     if (!Ready()) return std::nullopt;
+    QSqlQuery longBlocks(file_.Database());
+    longBlocks.prepare(QLatin1String(kWholeLongBlockCount));
+    longBlocks.addBindValue(kHandsInLongBlock);
+    if (!Read(longBlocks, "blocks of hands") || !longBlocks.next()) return std::nullopt;
+    const bool longHistory =
+        longBlocks.value(0).toLongLong() * kHandsInLongBlock > kMostShortBlocks * kHandsInBlock;
     QSqlQuery blocks(file_.Database());
-    // Read once, row after row: a long history has thousands of blocks, which
-    // a scrollable query would also copy into a cache of its own.
+    // Read once, row after row, which a scrollable query would also copy
+    // into a cache of its own.
     blocks.setForwardOnly(true);
-    blocks.prepare(QLatin1String(kWholeBlocks));
-    blocks.addBindValue(kHandsInBlock);
+    blocks.prepare(QString::fromLatin1(kWholeBlocks)
+                       .arg(QLatin1String(longHistory ? "long_blocks" : "blocks")));
+    blocks.addBindValue(longHistory ? kHandsInLongBlock : kHandsInBlock);
     if (!Read(blocks, "blocks of hands")) return std::nullopt;
     Progress progress{Progress::By::Blocks, ProgressPoints(blocks)};
     if (progress.points.size() >= kFewestBlocks) return progress;

@@ -9,11 +9,25 @@ namespace kestrune::history {
 namespace {
 
 constexpr int kHandsInBlock = 100;
+constexpr int kHandsInLongBlock = 1000;
+
+QSqlQuery Prepared(const QSqlDatabase& db, const QString& statement) {
+    QSqlQuery query(db);
+    query.prepare(statement);
+    return query;
+}
 
 QSqlQuery Prepared(const QSqlDatabase& db, const char* statement) {
-    QSqlQuery query(db);
-    query.prepare(QString::fromLatin1(statement));
-    return query;
+    return Prepared(db, QString::fromLatin1(statement));
+}
+
+// Adds a hand's decisions to its block in `table`, blocks or long_blocks.
+QString AddToBlockIn(const char* table) {
+    return QStringLiteral("INSERT INTO %1 VALUES (?, 1, ?, ?, ?) ON CONFLICT (block) DO UPDATE SET"
+                          " hands = hands + 1, decisions = decisions + excluded.decisions,"
+                          " best_decisions = best_decisions + excluded.best_decisions,"
+                          " cost = cost + excluded.cost")
+        .arg(QLatin1String(table));
 }
 
 Outcome Run(QSqlQuery& query, std::initializer_list<QVariant> values) {
@@ -50,11 +64,8 @@ HandWriter::HandWriter(const QSqlDatabase& db)
           " longest_losing = MAX(longest_losing, CASE WHEN ? THEN 0 ELSE 1 - MIN(streak, 0) END),"
           " decisions = decisions + ?, best_decisions = best_decisions + ?,"
           " expected_cost = expected_cost + ? WHERE id = 1")),
-      addToBlock_(Prepared(db,
-          "INSERT INTO blocks VALUES (?, 1, ?, ?, ?) ON CONFLICT (block) DO UPDATE SET"
-          " hands = hands + 1, decisions = decisions + excluded.decisions,"
-          " best_decisions = best_decisions + excluded.best_decisions,"
-          " cost = cost + excluded.cost")),
+      addToBlock_(Prepared(db, AddToBlockIn("blocks"))),
+      addToLongBlock_(Prepared(db, AddToBlockIn("long_blocks"))),
       addMistake_(Prepared(db,
           "INSERT INTO mistakes VALUES (?, ?, 1)"
           " ON CONFLICT (move, points) DO UPDATE SET count = count + 1")) {}
@@ -122,6 +133,9 @@ Outcome HandWriter::AddHand(qint64 gameId, const QVariant& handId, const HandRec
         return failed;
     if (Outcome failed = Run(addToBlock_, {(number - 1) / kHandsInBlock, judged.decisions,
                                            judged.bestDecisions, judged.cost}))
+        return failed;
+    if (Outcome failed = Run(addToLongBlock_, {(number - 1) / kHandsInLongBlock,
+                                               judged.decisions, judged.bestDecisions, judged.cost}))
         return failed;
     for (const Decision& mistake : judged.mistakes) {
         if (Outcome failed = Run(addMistake_, {MoveName(mistake.move), mistake.points}))

@@ -11,8 +11,9 @@ namespace kestrune::history {
 
 // Writes settled hands into an open history of the current schema, inside a
 // write transaction the caller holds: the hand's row, and what it adds to its
-// game's row, the totals, the mistakes and its block of a hundred hands. The
-// statements are prepared once, for as many hands as the writer is given.
+// game's row, the totals, the mistakes and its blocks of a hundred and of a
+// thousand hands. The statements are prepared once, for as many hands as the
+// writer is given.
 class HandWriter {
 public:
     explicit HandWriter(const QSqlDatabase& db);
@@ -42,6 +43,7 @@ private:
     QSqlQuery insertHand_;
     QSqlQuery addToTotals_;
     QSqlQuery addToBlock_;
+    QSqlQuery addToLongBlock_;
     QSqlQuery addMistake_;
 };
 

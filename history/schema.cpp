@@ -9,14 +9,21 @@
 namespace kestrune::history {
 namespace {
 
-// Version 3. Times are whole seconds since 1970-01-01 UTC; cards are one byte
+// Version 4. Times are whole seconds since 1970-01-01 UTC; cards are one byte
 // per card number, in the order dealt. A hand's points, its result and the
 // player's decisions are not kept: the rules work them out from the cards.
 // What is kept beside the hands is only what the statistics must not have to
 // work out again over every hand: each hand adds itself to the totals, the
-// mistakes, its game's counters and its block of a hundred hands in the
-// transaction that writes it.
-constexpr std::array<const char*, 10> kTables = {
+// mistakes, its game's counters and its blocks of a hundred and of a thousand
+// hands in the transaction that writes it. (Version 3 had no blocks of a
+// thousand hands.)
+constexpr char kLongBlocks[] =
+    "CREATE TABLE long_blocks ("
+    " block INTEGER PRIMARY KEY,"
+    " hands INTEGER NOT NULL, decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL,"
+    " cost REAL NOT NULL)";
+
+constexpr std::array<const char*, 11> kTables = {
     // AUTOINCREMENT: a game's id is never given again, not even after Reset
     // statistics, so that another copy of the game still playing can never
     // write into a game that is not its own.
@@ -69,6 +76,9 @@ constexpr std::array<const char*, 10> kTables = {
     " block INTEGER PRIMARY KEY,"
     " hands INTEGER NOT NULL, decisions INTEGER NOT NULL, best_decisions INTEGER NOT NULL,"
     " cost REAL NOT NULL)",
+    // Hands 1000 * block + 1 to 1000 * block + 1000: the progress of a long
+    // history, read in at most a thousand rows however long it grows.
+    kLongBlocks,
 
     // Answers of the practice, apart from the hands played.
     "CREATE TABLE practice ("
@@ -85,7 +95,20 @@ std::optional<int> UserVersion(QSqlDatabase& db) {
     return query.value(0).toInt();
 }
 
+// Version 3 lacks only the blocks of a thousand hands, which its blocks of a
+// hundred add up to.
+Outcome AddLongBlocks(QSqlDatabase& db) {
+    if (Outcome failed = Exec(db, QString::fromLatin1(kLongBlocks))) return failed;
+    return Exec(db, QStringLiteral("INSERT INTO long_blocks SELECT block / 10, SUM(hands),"
+                                   " SUM(decisions), SUM(best_decisions), SUM(cost)"
+                                   " FROM blocks GROUP BY block / 10"));
+}
+
 Outcome MigrateInTransaction(QSqlDatabase& db, int version) {
+    if (version == 3) {
+        if (Outcome failed = AddLongBlocks(db)) return failed;
+        return Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    }
     if (version > 0) {
         if (Outcome failed = SetOlderHistoryAside(db)) return failed;
     }
@@ -117,7 +140,8 @@ Outcome Migrate(QSqlDatabase& db) {
         return MigrateInTransaction(db, *from);
     });
     // The older form's rows leave free pages behind: give them back to the disk.
-    if (!failed && from && *from > 0 && *from < kSchemaVersion) Exec(db, QStringLiteral("VACUUM"));
+    // (Version 3 gains a table and leaves none.)
+    if (!failed && from && *from > 0 && *from < 3) Exec(db, QStringLiteral("VACUUM"));
     return failed;
 }
 

@@ -79,7 +79,8 @@ bool StoredHandHistory::Reset() {
     // Every table is emptied, but the games' AUTOINCREMENT sequence is kept:
     // the next game gets an id no game has had.
     return Write("The statistics cannot be reset in", [this](HandWriter&) -> Outcome {
-        for (const char* table : {"hands", "games", "mistakes", "blocks", "practice"}) {
+        for (const char* table :
+             {"hands", "games", "mistakes", "blocks", "long_blocks", "practice"}) {
             if (Outcome failed =
                     Exec(file_.Database(), QStringLiteral("DELETE FROM ") + QLatin1String(table)))
                 return failed;

@@ -626,8 +626,9 @@
         <translation>Zatím jedna hra: nejlepším tahem bylo %1 vašich rozhodnutí, ztráta %2.</translation>
     </message>
     <message>
-        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Nejlepší tahy po blocích 100 rozdání: %1 v prvním, %2 v posledním, nejlépe %3 v bloku %4.</translation>
+        <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <extracomment>%5 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
+        <translation>Nejlepší tahy po blocích %5 rozdání: %1 v prvním, %2 v posledním, nejlépe %3 v bloku %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
@@ -1404,11 +1405,12 @@
         <translation>Váš pokrok</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n blok po 100 rozdáních</numerusform>
-            <numerusform>%n bloky po 100 rozdáních</numerusform>
-            <numerusform>%n bloků po 100 rozdáních</numerusform>
+            <numerusform>%n blok po %1 rozdáních</numerusform>
+            <numerusform>%n bloky po %1 rozdáních</numerusform>
+            <numerusform>%n bloků po %1 rozdáních</numerusform>
         </translation>
     </message>
     <message numerus="yes">

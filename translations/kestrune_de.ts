@@ -618,8 +618,9 @@
         <translation>Bisher eine Partie: %1 deiner Entscheidungen waren der beste Zug, Kosten %2.</translation>
     </message>
     <message>
-        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Beste Züge in Blöcken zu 100 Runden: %1 im ersten, %2 im letzten, am besten %3 in Block %4.</translation>
+        <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <extracomment>%5 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
+        <translation>Beste Züge in Blöcken zu %5 Runden: %1 im ersten, %2 im letzten, am besten %3 in Block %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
@@ -1388,10 +1389,11 @@
         <translation>Dein Fortschritt</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n Block zu 100 Runden</numerusform>
-            <numerusform>%n Blöcke zu 100 Runden</numerusform>
+            <numerusform>%n Block zu %1 Runden</numerusform>
+            <numerusform>%n Blöcke zu %1 Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -149,10 +149,11 @@
 <context>
     <name>kestrune::TProgressChart</name>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n block of 100 hands</numerusform>
-            <numerusform>%n blocks of 100 hands</numerusform>
+            <numerusform>%n block of %1 hands</numerusform>
+            <numerusform>%n blocks of %1 hands</numerusform>
         </translation>
     </message>
     <message numerus="yes">

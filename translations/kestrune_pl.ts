@@ -626,8 +626,9 @@
         <translation>Na razie jedna gra: %1 twoich decyzji to najlepszy ruch, koszt %2.</translation>
     </message>
     <message>
-        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Najlepsze ruchy w blokach po 100 rozdań: %1 w pierwszym, %2 w ostatnim, najlepiej %3 w bloku %4.</translation>
+        <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <extracomment>%5 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
+        <translation>Najlepsze ruchy w blokach po %5 rozdań: %1 w pierwszym, %2 w ostatnim, najlepiej %3 w bloku %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
@@ -1404,11 +1405,12 @@
         <translation>Twoje postępy</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n blok po 100 rozdań</numerusform>
-            <numerusform>%n bloki po 100 rozdań</numerusform>
-            <numerusform>%n bloków po 100 rozdań</numerusform>
+            <numerusform>%n blok po %1 rozdań</numerusform>
+            <numerusform>%n bloki po %1 rozdań</numerusform>
+            <numerusform>%n bloków po %1 rozdań</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -626,8 +626,9 @@
         <translation>Пока одна игра: лучшим ходом было %1 ваших решений, потери %2.</translation>
     </message>
     <message>
-        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Лучшие ходы по блокам из 100 раздач: %1 в первом, %2 в последнем, лучше всего — %3 в блоке %4.</translation>
+        <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <extracomment>%5 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
+        <translation>Лучшие ходы по блокам из %5 раздач: %1 в первом, %2 в последнем, лучше всего — %3 в блоке %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
@@ -1404,11 +1405,12 @@
         <translation>Ваш прогресс</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n блок по 100 раздач</numerusform>
-            <numerusform>%n блока по 100 раздач</numerusform>
-            <numerusform>%n блоков по 100 раздач</numerusform>
+            <numerusform>%n блок по %1 раздач</numerusform>
+            <numerusform>%n блока по %1 раздач</numerusform>
+            <numerusform>%n блоков по %1 раздач</numerusform>
         </translation>
     </message>
     <message numerus="yes">

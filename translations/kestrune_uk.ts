@@ -626,8 +626,9 @@
         <translation>Поки одна гра: найкращим ходом було %1 ваших рішень, втрати %2.</translation>
     </message>
     <message>
-        <source>Best moves by blocks of 100 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
-        <translation>Найкращі ходи за блоками по 100 роздач: %1 у першому, %2 в останньому, найкраще %3 у блоці %4.</translation>
+        <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
+        <extracomment>%5 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
+        <translation>Найкращі ходи за блоками по %5 роздач: %1 у першому, %2 в останньому, найкраще %3 у блоці %4.</translation>
     </message>
     <message>
         <source>Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.</source>
@@ -1404,11 +1405,12 @@
         <translation>Ваш поступ</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of 100 hands</source>
+        <source>%n blocks of %1 hands</source>
+        <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n блок по 100 роздач</numerusform>
-            <numerusform>%n блоки по 100 роздач</numerusform>
-            <numerusform>%n блоків по 100 роздач</numerusform>
+            <numerusform>%n блок по %1 роздач</numerusform>
+            <numerusform>%n блоки по %1 роздач</numerusform>
+            <numerusform>%n блоків по %1 роздач</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -119,6 +119,25 @@ TEST_F(CoachTest, ProgressOfASeededGameByGameThenByBlock) {
     ASSERT_EQ(model.blocks.size(), 4u);
     EXPECT_EQ(model.blocks[3].hands, 50);
     ExpectPoints(*progress, {model.blocks[0], model.blocks[1], model.blocks[2]});
+    {
+        // The block of a thousand hands the 350 are in so far.
+        Model::Tally sum;
+        for (const auto& [number, block] : model.blocks) {
+            sum.hands += block.hands;
+            sum.decisions += block.decisions;
+            sum.best += block.best;
+            sum.cost += block.cost;
+        }
+        DatabaseReader db(FilePath());
+        const QList<QVariantList> rows =
+            db.Rows("SELECT block, hands, decisions, best_decisions, cost FROM long_blocks");
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0][0].toLongLong(), 0);
+        EXPECT_EQ(rows[0][1].toLongLong(), sum.hands);
+        EXPECT_EQ(rows[0][2].toLongLong(), sum.decisions);
+        EXPECT_EQ(rows[0][3].toLongLong(), sum.best);
+        EXPECT_NEAR(rows[0][4].toDouble(), sum.cost, 1e-9);
+    }
 
     const std::optional<QList<history::MistakeSpot>> spots = history->MistakeCounts();
     ASSERT_TRUE(spots);
@@ -126,6 +145,39 @@ TEST_F(CoachTest, ProgressOfASeededGameByGameThenByBlock) {
     for (const history::MistakeSpot& spot : *spots) read[{spot.move, spot.points}] = spot.count;
     EXPECT_EQ(read, model.mistakes);
     EXPECT_FALSE(model.mistakes.empty());
+}
+
+// Past 100,000 hands the line goes by blocks of a thousand hands, the one not yet whole
+// left out; up to 100,000 it goes by blocks of a hundred.
+TEST_F(CoachTest, ALongHistoryGoesByBlocksOfAThousandHands) {
+    auto history = MakeHistory();
+    ASSERT_TRUE(history->LifetimeFigures()) << "the history file is made";
+    const auto fill = [this](int wholeBlocks) {
+        DatabaseReader db(FilePath());
+        db.Run("BEGIN");
+        db.Run("DELETE FROM long_blocks");
+        for (int block = 0; block < wholeBlocks; ++block)
+            db.Run(QString("INSERT INTO long_blocks VALUES (%1, 1000, %2, %3, %4)")
+                       .arg(block)
+                       .arg(block % 7 + 100)
+                       .arg(block % 50)
+                       .arg(0.25 * (block % 5)));
+        db.Run(QString("INSERT INTO long_blocks VALUES (%1, 400, 30, 20, 5.0)").arg(wholeBlocks));
+        db.Run("COMMIT");
+    };
+    fill(100);
+    std::optional<Progress> progress = history->ProgressLine();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->by, Progress::By::Games) << "100,400 hands: by its blocks of a hundred";
+
+    fill(234);
+    progress = history->ProgressLine();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(progress->by, Progress::By::Blocks);
+    std::vector<Model::Tally> expected;
+    for (int block = 0; block < 234; ++block)
+        expected.push_back({1000, block % 7 + 100, block % 50, 0.25 * (block % 5)});
+    ExpectPoints(*progress, expected);
 }
 
 // Practice answers go to their own table: the lifetime figures, the games, the mistakes

@@ -154,7 +154,7 @@ protected:
                            " ORDER BY name)")
                       .toString(),
                   "blocks games games_by_final_money hands hands_by_game hands_with_mistakes"
-                  " mistakes practice"
+                  " long_blocks mistakes practice"
                   " sqlite_sequence totals");
         EXPECT_EQ(db.Value("PRAGMA integrity_check").toString(), "ok");
     }
@@ -240,6 +240,11 @@ TEST_F(MigrationTest, OlderFileKeepsItsHandsAndLosesItsForcedStops) {
             EXPECT_EQ(db.Value("SELECT decisions || ' ' || best_decisions FROM games WHERE id = 1")
                           .toString(),
                       "7 5");
+            // The hands rewritten fill their block of a thousand as they do their block of a hundred.
+            EXPECT_EQ(db.Value("SELECT group_concat(block || ':' || hands || ' ' || decisions || ' '"
+                               " || best_decisions, ' ') FROM long_blocks")
+                          .toString(),
+                      QStringLiteral("0:6 %1 %2").arg(choices).arg(choices - mistakes));
         }
 
         // The last hand of the file was lost: three more losses make a run of four.
@@ -254,6 +259,39 @@ TEST_F(MigrationTest, OlderFileKeepsItsHandsAndLosesItsForcedStops) {
         EXPECT_EQ(history->Games()->at(0).hands, 4);
         EXPECT_TRUE(notices.isEmpty());
     }
+}
+
+// A file of version 3 gains its blocks of a thousand hands, each the sum of
+// its ten blocks of a hundred, and keeps everything else.
+TEST_F(MigrationTest, Version3FileGainsBlocksOfAThousandHands) {
+    {
+        auto history = MakeHistory();
+        history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
+        ASSERT_TRUE(history->RecordHand(game, LostHand(90)));
+    }
+    {
+        DatabaseReader db(FilePath());
+        db.Run("DROP TABLE long_blocks");
+        db.Run("DELETE FROM blocks");
+        for (int block = 0; block < 25; ++block)
+            db.Run(QString("INSERT INTO blocks VALUES (%1, %2, %3, %4, %5)")
+                       .arg(block)
+                       .arg(block < 24 ? 100 : 40)
+                       .arg(block + 10)
+                       .arg(block)
+                       .arg(0.5 * block));
+        db.Run("PRAGMA user_version = 3");
+    }
+    auto history = MakeHistory();
+    ASSERT_TRUE(history->LifetimeFigures());
+    ExpectCurrentSchema();
+    DatabaseReader db(FilePath());
+    // Blocks 0-9: decisions 10 + ... + 19, best 0 + ... + 9, cost half the best.
+    EXPECT_EQ(db.Value("SELECT group_concat(block || ':' || hands || ' ' || decisions || ' ' ||"
+                       " best_decisions || ' ' || cost, ', ') FROM long_blocks")
+                  .toString(),
+              "0:1000 145 45 22.5, 1:1000 245 145 72.5, 2:440 160 110 55.0");
+    EXPECT_TRUE(notices.isEmpty());
 }
 
 // A file written by a newer Kestrune is left as it is: the hand goes

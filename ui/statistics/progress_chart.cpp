@@ -108,9 +108,12 @@ void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot,
                      StatisticsTexts::ExpectedMoney(0));
     const QRectF below(plot.left(), plot.bottom() + 2, plot.width(), kCountRoom);
     const int count = int(progress_.points.size());
+    //: %1 is how many hands a block holds: 100, or 1,000 in a long history.
+    const QString blocks = tr("%n blocks of %1 hands", nullptr, count)
+                               .arg(StatisticsTexts::Count(progress_.points.first().hands));
     painter.drawText(below, Qt::AlignRight | Qt::AlignTop,
                      progress_.by == history::Progress::By::Blocks
-                         ? tr("%n blocks of 100 hands", nullptr, count)
+                         ? blocks
                          : tr("%n games", nullptr, count));
     //: Below the progress chart: which line is which.
     painter.drawText(below, Qt::AlignLeft | Qt::AlignTop,

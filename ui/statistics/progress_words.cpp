@@ -60,10 +60,12 @@ QString ProgressWords::Of(const history::Progress& progress) {
     }
     QStringList sentences;
     if (progress.by == history::Progress::By::Blocks) {
-        sentences << tr("Best moves by blocks of 100 hands: %1 in the first, %2 in the last, "
+        //: %5 is how many hands a block holds: 100, or 1,000 in a long history.
+        sentences << tr("Best moves by blocks of %5 hands: %1 in the first, %2 in the last, "
                         "best %3 in block %4.")
                          .arg(percent(s.firstShare), percent(s.lastShare), percent(s.bestShare))
-                         .arg(s.bestPoint);
+                         .arg(s.bestPoint)
+                         .arg(StatisticsTexts::Count(progress.points.first().hands));
     } else {
         sentences << tr("Best moves by game: %1 in the first, %2 in the last, best %3 in game %4.")
                          .arg(percent(s.firstShare), percent(s.lastShare), percent(s.bestShare))

@@ -131,6 +131,10 @@ TEST_F(ProgressWordsTest, LineInWords) {
         {{Progress::By::Blocks, {Point(10, 6, 4), Point(10, 7, 3), Point(10, 9, 1.5)}},
          "Best moves by blocks of 100 hands: 60.0% in the first, 90.0% in the last, best 90.0% "
          "in block 3. Cost 4.00$ in the first, 1.50$ in the last. You are getting better."},
+        // A long history's blocks of a thousand hands.
+        {{Progress::By::Blocks, {{1000, 100, 80, 9}, {1000, 100, 79, 9.5}}},
+         "Best moves by blocks of 1,000 hands: 80.0% in the first, 79.0% in the last, best 80.0% "
+         "in block 1. Cost 9.00$ in the first, 9.50$ in the last. You are holding steady."},
         {{Progress::By::Games, {Point(10, 9, 1), Point(10, 6, 5)}},
          "Best moves by game: 90.0% in the first, 60.0% in the last, best 90.0% in game 1. "
          "Cost 1.00$ in the first, 5.00$ in the last. You are getting worse."},
