@@ -1405,20 +1405,20 @@
         <translation>Váš pokrok</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n blok po %1 rozdáních</numerusform>
-            <numerusform>%n bloky po %1 rozdáních</numerusform>
-            <numerusform>%n bloků po %1 rozdáních</numerusform>
+            <numerusform>%Ln blok po %1 rozdáních</numerusform>
+            <numerusform>%Ln bloky po %1 rozdáních</numerusform>
+            <numerusform>%Ln bloků po %1 rozdáních</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n hra</numerusform>
-            <numerusform>%n hry</numerusform>
-            <numerusform>%n her</numerusform>
+            <numerusform>%Ln hra</numerusform>
+            <numerusform>%Ln hry</numerusform>
+            <numerusform>%Ln her</numerusform>
         </translation>
     </message>
     <message>

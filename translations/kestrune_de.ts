@@ -1389,18 +1389,18 @@
         <translation>Dein Fortschritt</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n Block zu %1 Runden</numerusform>
-            <numerusform>%n Blöcke zu %1 Runden</numerusform>
+            <numerusform>%Ln Block zu %1 Runden</numerusform>
+            <numerusform>%Ln Blöcke zu %1 Runden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n Partie</numerusform>
-            <numerusform>%n Partien</numerusform>
+            <numerusform>%Ln Partie</numerusform>
+            <numerusform>%Ln Partien</numerusform>
         </translation>
     </message>
     <message>

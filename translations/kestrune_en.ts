@@ -149,18 +149,18 @@
 <context>
     <name>kestrune::TProgressChart</name>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n block of %1 hands</numerusform>
-            <numerusform>%n blocks of %1 hands</numerusform>
+            <numerusform>%Ln block of %1 hands</numerusform>
+            <numerusform>%Ln blocks of %1 hands</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n game</numerusform>
-            <numerusform>%n games</numerusform>
+            <numerusform>%Ln game</numerusform>
+            <numerusform>%Ln games</numerusform>
         </translation>
     </message>
 </context>

@@ -1405,20 +1405,20 @@
         <translation>Twoje postępy</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n blok po %1 rozdań</numerusform>
-            <numerusform>%n bloki po %1 rozdań</numerusform>
-            <numerusform>%n bloków po %1 rozdań</numerusform>
+            <numerusform>%Ln blok po %1 rozdań</numerusform>
+            <numerusform>%Ln bloki po %1 rozdań</numerusform>
+            <numerusform>%Ln bloków po %1 rozdań</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n gra</numerusform>
-            <numerusform>%n gry</numerusform>
-            <numerusform>%n gier</numerusform>
+            <numerusform>%Ln gra</numerusform>
+            <numerusform>%Ln gry</numerusform>
+            <numerusform>%Ln gier</numerusform>
         </translation>
     </message>
     <message>

@@ -1405,20 +1405,20 @@
         <translation>Ваш прогресс</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n блок по %1 раздач</numerusform>
-            <numerusform>%n блока по %1 раздач</numerusform>
-            <numerusform>%n блоков по %1 раздач</numerusform>
+            <numerusform>%Ln блок по %1 раздач</numerusform>
+            <numerusform>%Ln блока по %1 раздач</numerusform>
+            <numerusform>%Ln блоков по %1 раздач</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n игра</numerusform>
-            <numerusform>%n игры</numerusform>
-            <numerusform>%n игр</numerusform>
+            <numerusform>%Ln игра</numerusform>
+            <numerusform>%Ln игры</numerusform>
+            <numerusform>%Ln игр</numerusform>
         </translation>
     </message>
     <message>

@@ -1405,20 +1405,20 @@
         <translation>Ваш поступ</translation>
     </message>
     <message numerus="yes">
-        <source>%n blocks of %1 hands</source>
+        <source>%Ln blocks of %1 hands</source>
         <extracomment>%1 is how many hands a block holds: 100, or 1,000 in a long history.</extracomment>
         <translation>
-            <numerusform>%n блок по %1 роздач</numerusform>
-            <numerusform>%n блоки по %1 роздач</numerusform>
-            <numerusform>%n блоків по %1 роздач</numerusform>
+            <numerusform>%Ln блок по %1 роздач</numerusform>
+            <numerusform>%Ln блоки по %1 роздач</numerusform>
+            <numerusform>%Ln блоків по %1 роздач</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n games</source>
+        <source>%Ln games</source>
         <translation>
-            <numerusform>%n гра</numerusform>
-            <numerusform>%n гри</numerusform>
-            <numerusform>%n ігор</numerusform>
+            <numerusform>%Ln гра</numerusform>
+            <numerusform>%Ln гри</numerusform>
+            <numerusform>%Ln ігор</numerusform>
         </translation>
     </message>
     <message>

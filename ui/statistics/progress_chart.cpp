@@ -109,12 +109,12 @@ void TProgressChart::DrawLabels(QPainter& painter, const QRectF& plot,
     const QRectF below(plot.left(), plot.bottom() + 2, plot.width(), kCountRoom);
     const int count = int(progress_.points.size());
     //: %1 is how many hands a block holds: 100, or 1,000 in a long history.
-    const QString blocks = tr("%n blocks of %1 hands", nullptr, count)
+    const QString blocks = tr("%Ln blocks of %1 hands", nullptr, count)
                                .arg(StatisticsTexts::Count(progress_.points.first().hands));
     painter.drawText(below, Qt::AlignRight | Qt::AlignTop,
                      progress_.by == history::Progress::By::Blocks
                          ? blocks
-                         : tr("%n games", nullptr, count));
+                         : tr("%Ln games", nullptr, count));
     //: Below the progress chart: which line is which.
     painter.drawText(below, Qt::AlignLeft | Qt::AlignTop,
                      tr("solid: best moves; dashed: their cost"));
