@@ -95,8 +95,10 @@ std::optional<int> UserVersion(QSqlDatabase& db) {
     return query.value(0).toInt();
 }
 
-// Version 3 lacks only the blocks of a thousand hands, which its blocks of a
-// hundred add up to.
+// The version that lacks only the blocks of a thousand hands, which its
+// blocks of a hundred add up to; the versions before it are rewritten.
+constexpr int kVersionWithoutLongBlocks = 3;
+
 Outcome AddLongBlocks(QSqlDatabase& db) {
     if (Outcome failed = Exec(db, QString::fromLatin1(kLongBlocks))) return failed;
     return Exec(db, QStringLiteral("INSERT INTO long_blocks SELECT block / 10, SUM(hands),"
@@ -105,7 +107,7 @@ Outcome AddLongBlocks(QSqlDatabase& db) {
 }
 
 Outcome MigrateInTransaction(QSqlDatabase& db, int version) {
-    if (version == 3) {
+    if (version == kVersionWithoutLongBlocks) {
         if (Outcome failed = AddLongBlocks(db)) return failed;
         return Exec(db, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     }
@@ -139,9 +141,10 @@ Outcome Migrate(QSqlDatabase& db) {
         if (*from == kSchemaVersion) return std::nullopt;  // another program migrated it
         return MigrateInTransaction(db, *from);
     });
-    // The older form's rows leave free pages behind: give them back to the disk.
-    // (Version 3 gains a table and leaves none.)
-    if (!failed && from && *from > 0 && *from < 3) Exec(db, QStringLiteral("VACUUM"));
+    // A rewritten older form's rows leave free pages behind: give them back to
+    // the disk.
+    if (!failed && from && *from > 0 && *from < kVersionWithoutLongBlocks)
+        Exec(db, QStringLiteral("VACUUM"));
     return failed;
 }
 

@@ -188,10 +188,7 @@ TEST_F(CoachTest, PracticeKeptApartFromTheGames) {
     SeededPlay play(1'765'000'456, "Lev");
     play.CurrentGame().SetObserver(&recorder);
     play.Start();
-    for (int hand = 0; hand < 5; ++hand) {
-        if (hand > 0) play.DealNext();
-        play.PlayHand();
-    }
+    play.PlayHands(5);
     const auto before = history->LifetimeFigures();
     const auto gamesBefore = history->Games();
     const auto mistakesBefore = history->MistakeCounts();

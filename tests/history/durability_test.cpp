@@ -45,10 +45,7 @@ QStringList HandsOf(std::int64_t seed, int hands) {
     SeededPlay play(seed, "replay");
     play.CurrentGame().SetObserver(&log);
     play.Start();
-    for (int hand = 0; hand < hands; ++hand) {
-        if (hand > 0) play.DealNext();
-        play.PlayHand();
-    }
+    play.PlayHands(hands);
     return log.hands;
 }
 

@@ -19,10 +19,7 @@ void Play(kestrune::history::StoredHandHistory& history, std::int64_t seed,
     kestrune::testing::SeededPlay play(seed, name);
     play.CurrentGame().SetObserver(&recorder);
     play.Start();
-    for (int hand = 0; hand < hands; ++hand) {
-        if (hand > 0) play.DealNext();
-        play.PlayHand();
-    }
+    play.PlayHands(hands);
     recorder.FinishGame();
 }
 

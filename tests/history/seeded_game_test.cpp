@@ -88,10 +88,7 @@ TEST_F(SeededGameTest, HistoryAndFiguresMatchTheHandsPlayed) {
     const qint32 finalMoney = play.CurrentGame().State().score;
     recorder->FinishGame();
     play.CurrentGame().NewGame();
-    for (int hand = 0; hand < 12; ++hand) {
-        if (hand > 0) play.DealNext();
-        play.PlayHand();
-    }
+    play.PlayHands(12);
     const qint32 secondMoney = play.CurrentGame().State().score;
     // The game this program plays is the one in play, and the one alone.
     const std::optional<QList<history::GameSummary>> playing = history->Games();
@@ -176,10 +173,7 @@ TEST_F(SeededGameTest, ResetForgetsEverythingAndRecordingGoesOn) {
     SeededPlay play(1'765'000'456, "Lev");
     play.CurrentGame().SetObserver(&recorder);
     play.Start();
-    for (int hand = 0; hand < 3; ++hand) {
-        if (hand > 0) play.DealNext();
-        play.PlayHand();
-    }
+    play.PlayHands(3);
     const qint32 moneyAtReset = play.CurrentGame().State().score;
     ASSERT_EQ(history->LifetimeFigures()->hands, 3);
     ASSERT_TRUE(history->Reset());

@@ -37,4 +37,11 @@ void SeededPlay::PlayHand() {
 
 void SeededPlay::DealNext() { game_.MoreCardOrNew(); }
 
+void SeededPlay::PlayHands(int count) {
+    for (int hand = 0; hand < count; ++hand) {
+        if (hand > 0) DealNext();
+        PlayHand();
+    }
+}
+
 }  // namespace kestrune::testing

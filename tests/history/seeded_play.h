@@ -36,6 +36,9 @@ public:
     void PlayHand();
     // Deals the next hand.
     void DealNext();
+    // Plays `count` hands: the first on the cards on the table, each of the
+    // others dealt first.
+    void PlayHands(int count);
     int HandsPlayed() const { return played_; }
     // The buttons pressed in the hand played last, in order.
     const std::vector<Press>& Presses() const { return presses_; }
