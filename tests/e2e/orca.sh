@@ -387,6 +387,9 @@ press Return
 await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
 check_step_said_each_fact_once
 spoken_from=$(log_end)
+# This run's main window: the X server may or may not give a new program's
+# window the id of the last one.
+await_main_window
 open_menu "$settings_key"
 xdotool key "$mistakes_key"
 await "the Settings menu closing" 30 no_window is_menu

@@ -14,6 +14,16 @@ add_custom_command(
   VERBATIM)
 add_custom_target(wine_prefix ALL DEPENDS ${KESTRUNE_WINE_PREFIX}/.made)
 
+# One Wine server for that prefix, up before its first test and down after
+# its last (wine_server.sh says why): every test run in it requires the
+# fixture wine-build, which KESTRUNE_WINE_TEST_PROPERTIES adds.
+set(KESTRUNE_WINE_SERVER ${CMAKE_CURRENT_LIST_DIR}/wine_server.sh)
+add_test(NAME windows.wine_server.start COMMAND bash ${KESTRUNE_WINE_SERVER} start ${KESTRUNE_WINE_PREFIX})
+add_test(NAME windows.wine_server.stop COMMAND bash ${KESTRUNE_WINE_SERVER} stop ${KESTRUNE_WINE_PREFIX})
+set_tests_properties(windows.wine_server.start PROPERTIES FIXTURES_SETUP wine-build LABELS unit)
+set_tests_properties(windows.wine_server.stop PROPERTIES FIXTURES_CLEANUP wine-build LABELS unit)
+set(KESTRUNE_WINE_TEST_PROPERTIES FIXTURES_REQUIRED wine-build)
+
 # The unit tests find the Qt and MinGW DLLs where they are, and the history
 # library in the build folder.
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)

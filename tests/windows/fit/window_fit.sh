@@ -1,30 +1,16 @@
 #!/usr/bin/env bash
 # Runs the fit tests for Windows (window_fit_tests) under Wine, with Windows
-# speaking LANGUAGE and its screen at DPI (96 or 192), in a Wine prefix of
-# that DPI made once from the build's own (they start in parallel: the first
-# makes it, the others wait). Wine takes the language of Windows from the C
-# library's locale, made here for the test (localedef).
+# speaking LANGUAGE and its screen at DPI (96 or 192), in the Wine prefix of
+# that DPI that fit_prefix.sh made, with its server running. Wine takes the
+# language of Windows from the C library's locale, made here for the test
+# (localedef).
 #
-# usage: window_fit.sh PROGRAM DLL_FOLDERS BUILD_PREFIX WORK_FOLDER LANGUAGE DPI
+# usage: window_fit.sh PROGRAM DLL_FOLDERS WORK_FOLDER LANGUAGE DPI
 set -euo pipefail
-program=$1 dll_folders=$2 build_prefix=$3 work=$4 language=$5 dpi=$6
+program=$1 dll_folders=$2 work=$3 language=$4 dpi=$5
 wine_sh=$(cd "$(dirname "$0")/.." && pwd)/wine.sh
-prefix=$work/wine-prefix-$dpi
+prefix=$work/wine-prefix-$dpi  # made by fit_prefix.sh before the first test
 mkdir -p "$work"
-
-(
-  flock 9
-  if [[ ! -f $prefix/.dpi ]]; then
-    "$wine_sh" "$build_prefix"  # the build's prefix, made if it is not yet
-    rm -rf "$prefix"
-    cp -a "$build_prefix" "$prefix"
-    # Where Windows keeps the screen's DPI (winecfg's "Screen resolution").
-    "$wine_sh" "$prefix" "" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
-      /d "$dpi" /f >/dev/null
-    WINEPREFIX=$prefix wineserver -w
-    touch "$prefix/.dpi"
-  fi
-) 9>"$prefix.lock"
 
 case $language in
   en) locale=C.UTF-8 ;;
