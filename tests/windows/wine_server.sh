@@ -25,9 +25,12 @@ start)
     # A server of an earlier run, or of the test listing ctest did at its
     # start, would keep the new one from starting.
     stop_server
-    # The server returns once it listens; its output is cut off from ctest's
-    # pipes, which it would otherwise hold open for as long as it runs.
+    # The server returns once it listens. It, and Wine's own services that
+    # the first program starts (services.exe, winedevice.exe ...), run for as
+    # long as it does: started here with their output cut off, they hold none
+    # of a test's pipes open, which ctest would wait on until its time-out.
     wineserver -p </dev/null >/dev/null 2>&1
+    "$(dirname "$0")/wine.sh" "$WINEPREFIX" "" cmd /c exit </dev/null >/dev/null 2>&1
     ;;
 stop) stop_server ;;
 *) echo "usage: wine_server.sh start|stop PREFIX" >&2; exit 2 ;;
