@@ -20,9 +20,13 @@ wayland_socket=kestrune-test
 proto_log=$session_dir/proto.log  # every Wayland request and event (weston-debug proto)
 weston_pid=
 
-# Weston's desktop: Xvfb's whole screen at scale 1, so that a point of the
-# desktop is the same point of the X screen. --debug lets weston-debug read the
-# scene graph and the protocol; --idle-time=0 keeps the screen from locking.
+# Weston's desktop, 1280x1024 at scale 1 in the top-left corner of a larger X
+# screen (no window manager moves it), so that a point of the desktop is the
+# same point of the X screen, and the pointer can leave the desktop (see
+# point_at). --debug lets weston-debug read the scene graph and the protocol;
+# --idle-time=0 keeps the screen from locking.
+x_screen=1344x1088
+outside_weston=(1300 1050)
 start_weston() {
     XDG_RUNTIME_DIR=$session_dir/runtime weston --backend=x11-backend.so --use-pixman \
         --idle-time=0 --debug --no-config --width=1280 --height=1024 \
@@ -142,13 +146,19 @@ pointer_reported() {
 }
 
 # Moves the mouse to x, y of the screen, over the window whose top-left corner
-# is at the last two, and waits until Weston has told the program. Weston's X11
-# backend now and then misses the X server's report of a move (the click that
-# follows then lands where the pointer was): the move is made again.
+# is at the last two, and waits until Weston has told the program.
+# Weston's X11 backend moves its pointer by the difference between two of the
+# X server's reports, and takes the position itself only when the pointer
+# enters its window. Had it missed that entry when it started, its pointer
+# would stay off the X server's for good, every point asked for would be
+# missed, and moving the mouse again would not help. So the pointer leaves
+# Weston's window and comes back in at the point: Weston then takes the
+# position from the X server. This is done again if Weston still does not
+# report the point.
 point_at() {
     local x=$1 y=$2 deadline
     for _ in 1 2 3 4; do
-        xdotool mousemove $((x + 1)) "$y" mousemove "$x" "$y"
+        xdotool mousemove "${outside_weston[@]}" mousemove "$x" "$y"
         deadline=$(($(now_micros) + 5 * 1000000))
         until pointer_reported $((x - $3)) $((y - $4)); do
             program_running || fail "the program ended"

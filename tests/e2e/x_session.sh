@@ -105,8 +105,10 @@ await() {
 # -displayfd writes the number of the free display it took, then a newline.
 display_reported() { [[ -f $session_dir/display ]] && read -r _ <"$session_dir/display"; }
 
+x_screen=1280x1024  # the X screen's size; a test may set another before starting it
+
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp -noreset \
         3>"$session_dir/display" 2>"$session_dir/xvfb.log" &
     xvfb_pid=$!
     await "Xvfb reporting its display" 20 display_reported
