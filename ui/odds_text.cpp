@@ -20,20 +20,24 @@ QString Percent(const Chance& chance) { return NumberTexts::Percent(chance.Value
 }  // namespace
 
 QString OddsText::BestMoveWord(BestMove move) {
-    return move == BestMove::Draw ? tr("draw") : tr("stop");
+        //: The best move in the odds line: "Best: another card (46.3% to win)".
+    return move == BestMove::Draw ? tr("another card") : tr("stop");
 }
 
 QString OddsText::Line(const GameState& state, const DisplayItems& items) {
     switch (MomentOf(state, items)) {
         case Moment::PlayerDraws: {
             const HandOdds odds = OddsFor(state.handTotal, state.cardCount);
-            return tr("Stop: %1 to win · Card: %2 over 21 · Best: %3, %4")
+            //: The odds while the player draws: stopping's chance to win, the chance that
+            //: another card goes over 21, the best move and its chance to win.
+            return tr("Stop: %1 to win · Another card: %2 over 21 · Best: %3 (%4 to win)")
                 .arg(Percent(odds.winIfStop), Percent(odds.overIfDraw), BestMoveWord(odds.best),
                      Percent(odds.winWithBestPlay));
         }
         case Moment::Settled:
             // The count lets a language agree its word for points with the total.
-            return tr("Stopping at %n wins %1 of hands", nullptr, state.playerTotal)
+            //: After a hand: the share of hands that stopping on these points wins.
+            return tr("Stopping on %n wins %1 of hands", nullptr, state.playerTotal)
                 .arg(Percent(WinOnStop(state.playerTotal)));
         case Moment::NoHand:
         case Moment::ComputerDeals:

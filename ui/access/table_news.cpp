@@ -32,7 +32,7 @@ SpokenTable SpokenTable::Of(TableWords table, const QString& result, const QStri
                             const QString& bet) {
     //: The result with the player's points and the computer's, e.g. "You WIN, 20 against 19."
     const QString settled =
-        result.isEmpty() ? result : tr("%1, %2 against %3.").arg(result, playerPoints, computerPoints);
+        result.isEmpty() ? result : tr("%1, %2 to %3.").arg(result, playerPoints, computerPoints);
     return {std::move(table), settled, Captioned(moneyCaption, money), Captioned(betCaption, bet)};
 }
 

@@ -79,11 +79,11 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
     ui_->DecisionList->setColumnCount(DecisionColumnCount);
     ui_->DecisionList->setHorizontalHeaderLabels(
         {//: Column of a hand's decisions: the cards and points when the move was made.
-         tr("Your cards then"), tr("Move"),
-         //: Column of a hand's decisions: the chance to win on stopping.
-         tr("Stopping wins"),
-         //: Column of a hand's decisions: the chance to win on taking another card.
-         tr("Another card wins"), tr("Best move"), tr("Cost")});
+         tr("Your cards at the time"), tr("Move"),
+         //: Column of a hand's decisions: the chance to win (not winnings) on stopping.
+         tr("Chance to win on Stop"),
+         //: Column of a hand's decisions: the chance to win (not winnings) on another card.
+         tr("Chance to win on another card"), tr("Best move"), tr("Cost")});
     SetWidths(*ui_->DecisionList, kDecisionColumnWidths);
     connect(ui_->HandList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowDecisions(current.row()); });
@@ -161,7 +161,7 @@ void TYourHandsBox::ShowHands() {
         message = StatisticsTexts::Unreadable();
     } else if (count == 0) {
         //: In place of the list of hands when the chosen filter leaves none.
-        message = filter.mistakesOnly ? tr("No hand with a mistake.") : StatisticsTexts::NothingPlayed();
+        message = filter.mistakesOnly ? tr("No hands with mistakes.") : StatisticsTexts::NothingPlayed();
     }
     //: How many hands the list holds, e.g. "1,000,000 hands".
     ui_->CountLabel->setText(pages ? tr("%Ln hand(s)", nullptr, int(count)) : QString());
@@ -191,7 +191,7 @@ void TYourHandsBox::ShowDecisions(int row) {
     ui_->DecisionsLabel->setText(
         decisions.empty()
             //: Above the decisions of a hand whose first two cards made 20 or 21.
-            ? tr("&Decisions of hand %1: no move to choose").arg(number)
+            ? tr("&Decisions of hand %1: no choice to make").arg(number)
             //: Above the decisions of the hand chosen in the list.
             : tr("&Decisions of hand %1").arg(number));
     list.setRowCount(int(decisions.size()));

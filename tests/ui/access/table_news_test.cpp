@@ -60,7 +60,7 @@ TEST(SpokenTable, TellsWhatChanged) {
         {dealt, third, "ace of clubs. Points: 21."},
         // The computer's points are told once, against the player's.
         {third, settled,
-         "Computer's hand. Cards: ten of clubs, ten of clubs. You WIN, 21 against 20. "
+         "Computer's hand. Cards: ten of clubs, ten of clubs. You WIN, 21 to 20. "
          "Score: 110$."},
         {settled, newHand, "Your hand. Cards: nine of diamonds, king of clubs. Points: 13."},
         {newHand, newBet, "Bet: 5$. Score: 110$."},
@@ -90,13 +90,13 @@ TEST(SpokenTable, TellsOverTwentyOneAndBothTotals) {
     const Case cases[] = {
         {eighteen, playerOver, "king of spades. Points: 22. Over 21."},
         {playerOver, playerLost,
-         "Computer's hand. Cards: ten of clubs, ten of clubs. You LOSE, 22 against 20. "
+         "Computer's hand. Cards: ten of clubs, ten of clubs. You LOSE, 22 to 20. "
          "Score: 90$."},
         {eighteen, computerOver,
          "Computer's hand. Cards: ten of clubs, ten of clubs, nine of clubs. The computer is "
-         "over 21. You WIN, 18 against 29. Score: 110$."},
+         "over 21. You WIN, 18 to 29. Score: 110$."},
         {eighteen, tie,
-         "Computer's hand. Cards: ten of clubs, eight of clubs. You WIN, 18 against 18. "
+         "Computer's hand. Cards: ten of clubs, eight of clubs. You WIN, 18 to 18. "
          "Score: 110$."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.now.NewsSince(c.before).toStdString(), c.news);
@@ -104,11 +104,11 @@ TEST(SpokenTable, TellsOverTwentyOneAndBothTotals) {
 
 // Asked where they are, the player hears the whole window.
 TEST(SpokenTable, WholeWindow) {
-    EXPECT_EQ(Window({{10, 10}, 20, true, "Stopping at 18 wins 54%", "You LOSE", "18", "90$"})
+    EXPECT_EQ(Window({{10, 10}, 20, true, "Stopping on 18 wins 54%", "You LOSE", "18", "90$"})
                   .Whole()
                   .toStdString(),
-              "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. Stopping at 18 "
-              "wins 54%. Pack: blue sky with white clouds. You LOSE, 18 against 20. Score: 90$. "
+              "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. Stopping on 18 "
+              "wins 54%. Pack: blue sky with white clouds. You LOSE, 18 to 20. Score: 90$. "
               "Bet: 10$.");
     EXPECT_EQ(Window({{}, 0, false, "", "", "", "0$", "0$"}).Whole().toStdString(),
               "Table. No cards. Pack: blue sky with white clouds. Score: 0$. Bet: 0$.");

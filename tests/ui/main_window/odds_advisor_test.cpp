@@ -103,7 +103,7 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
     ShowOdds(*form)->trigger();
     // 19: stopping wins unless the computer ends on 20 or 21; any card but a two goes over.
     EXPECT_EQ(form->Table().OddsLine(),
-              "Stop: 72.0% to win · Card: 84.6% over 21 · Best: stop, 72.0%");
+              "Stop: 72.0% to win · Another card: 84.6% over 21 · Best: stop (72.0% to win)");
     const QImage on = Shot(*form);
     EXPECT_NE(on.copy(kBand), off.copy(kBand));
     EXPECT_EQ(WithoutBand(on), WithoutBand(off)) << "nothing but the band changes";
@@ -111,11 +111,11 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
     cards.Add({kTwo});  // 21: no card can be taken, and stopping cannot lose
     QTest::mouseClick(Button(*form, "Button1"), Qt::LeftButton);
     EXPECT_EQ(form->Table().OddsLine(),
-              "Stop: 100.0% to win · Card: 100.0% over 21 · Best: stop, 100.0%");
+              "Stop: 100.0% to win · Another card: 100.0% over 21 · Best: stop (100.0% to win)");
 
     cards.Add({kTen, kNine});
     QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(form->Table().OddsLine(), "Stopping at 21 wins 100.0% of hands");
+    EXPECT_EQ(form->Table().OddsLine(), "Stopping on 21 wins 100.0% of hands");
 }
 
 // The command's state is stored as "1" or "0" when it changes and comes back at the next start.
