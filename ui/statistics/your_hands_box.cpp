@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "game/odds.h"
@@ -45,10 +46,13 @@ void SetUpTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
+// The widths laid out for English, each widened where its column's caption
+// needs more, as a longer translation ("Karten des Computers") does.
 template <std::size_t Columns>
 void SetWidths(QTableView& table, const std::array<int, Columns>& widths) {
+    const QHeaderView& header = *table.horizontalHeader();
     for (std::size_t column = 0; column < Columns; ++column)
-        table.setColumnWidth(int(column), widths[column]);
+        table.setColumnWidth(int(column), std::max(widths[column], header.sectionSizeHint(int(column))));
 }
 
 // A cell of a decision; its first cell carries the whole decision for a

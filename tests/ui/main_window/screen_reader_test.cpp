@@ -79,9 +79,8 @@ TEST_F(ScreenReaderTest, NewsOnceAndTheWholeWindowOnF2) {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(heard.AwaitAny());
-    EXPECT_EQ(heard.Joined(),
-              "Your hand. Cards: eight of diamonds, jack of spades. Points: 10. Bet: 1$. "
-              "Score: 100$.");
+    // The bet was just typed, and every game starts at 100$: F2 has them.
+    EXPECT_EQ(heard.Joined(), "Your hand: eight of diamonds, jack of spades. Points: 10.");
     heard.Clear();
     cards.Add({kAceOfClubs});
     Press(*form, "Button1");
@@ -122,7 +121,7 @@ TEST_F(ScreenReaderTest, PlayingAgainTellsOnlyTheNewHand) {
     ExpectAllAnswered(script);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(heard.AwaitAny());
-    EXPECT_EQ(heard.Joined(), "Your hand. Cards: eight of clubs, nine of clubs. Points: 17. "
+    EXPECT_EQ(heard.Joined(), "Your hand: eight of clubs, nine of clubs. Points: 17. "
                               "Score: 100$.");
 }
 
