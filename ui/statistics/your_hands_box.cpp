@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/statistics/hand_list_model.h"
 #include "ui/statistics/hand_texts.h"
+#include "ui/statistics/move_marks.h"
 #include "ui/statistics/statistics_texts.h"
 #include "ui/translations.h"
 #include "ui_your_hands_box.h"
@@ -89,6 +90,9 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
          //: Column of a hand's decisions: the chance to win (not winnings) on another card.
          tr("Chance to win on another card"), tr("Best move"), tr("Cost")});
     SetWidths(*ui_->DecisionList, kDecisionColumnWidths);
+    auto* marks = new MoveMarkDelegate(this);
+    ui_->HandList->setItemDelegateForColumn(THandListModel::Moves, marks);
+    ui_->DecisionList->setItemDelegateForColumn(Taken, marks);
     connect(ui_->HandList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowDecisions(current.row()); });
     connect(ui_->ShowList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);

@@ -261,7 +261,8 @@ TEST_F(LanguageTest, MainWindow) {
 }
 
 // What a player reads on the main window: the menu bar's captions, the
-// labels, the buttons and the odds line, in the order the window holds them.
+// labels, the buttons, the odds line and the line on a wrong move, in the
+// order the window holds them.
 QStringList ShownTexts(TForm1& form) {
     QStringList texts = Captions(form.menuBar()->actions());
     for (const QLabel* label : form.findChildren<QLabel*>()) {
@@ -270,19 +271,23 @@ QStringList ShownTexts(TForm1& form) {
     for (const QPushButton* button : form.findChildren<QPushButton*>()) {
         if (button->isVisibleTo(&form)) texts << QString(button->text()).remove('&');
     }
-    texts << form.Table().OddsLine();
+    texts << form.Table().OddsLine() << form.Table().MistakeLine();
     return texts;
 }
 
-// The main window through a lost hand with the odds shown, under the
-// translators installed now; saved as a picture to `shot` when one is named.
+// The main window through a lost hand with the odds shown and mistakes
+// pointed out (a Stop on 5 is one), under the translators installed now;
+// saved as a picture to `shot` when one is named.
 QStringList TextsOfAPlayedHand(const QString& shot = {}) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     form.show();
-    Child<QAction>(form, "Iodds")->trigger();
+    for (const char* command : {"Iodds", "Imistakes"}) {
+        auto* action = Child<QAction>(form, command);
+        if (!action->isChecked()) action->trigger();
+    }
     QStringList texts = ShownTexts(form);
     cards.Add({kTen, kNine});
     QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
