@@ -58,9 +58,10 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Kestrune developers
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(ReadmeFile)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 ; The first page: on an upgrade or a reinstall it starts with the version
-; installed and what is kept, then says what is installed ($_CLICK is NSIS's
-; "Click Next to continue." in the installer's language).
-!define MUI_WELCOMEPAGE_TEXT "$UpgradeNote$(WelcomeText)$\r$\n$\r$\n$_CLICK"
+; installed and what is kept, then says what is installed. It and the last
+; page speak as the game does (German "du", where NSIS's own texts say "Sie").
+!define MUI_WELCOMEPAGE_TEXT "$UpgradeNote$(WelcomeText)$\r$\n$\r$\n$(ClickNext)"
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 
 Var InstalledVersion
 Var UpgradeNote
@@ -102,6 +103,20 @@ LangString WelcomeText ${LANG_UKRAINIAN} "Буде встановлено гру
 LangString WelcomeText ${LANG_POLISH} "Zostanie zainstalowana gra Kestrune ${VERSION} – oczko przeciwko komputerowi – tylko dla twojego konta Windows: nie są potrzebne uprawnienia administratora i nic więcej na komputerze się nie zmieni."
 LangString WelcomeText ${LANG_GERMAN} "Hier wird Kestrune ${VERSION} installiert, Siebzehn und Vier gegen den Computer, nur für dein Windows-Benutzerkonto: Administratorrechte sind nicht nötig, und sonst ändert sich nichts auf dem Computer."
 LangString WelcomeText ${LANG_CZECH} "Nainstaluje se hra Kestrune ${VERSION} – oko bere proti počítači – jen pro váš uživatelský účet Windows: nejsou potřeba práva správce a nic jiného se v počítači nezmění."
+
+; The buttons named as NSIS names them in each language.
+LangString ClickNext ${LANG_ENGLISH} "Click Next to continue."
+LangString ClickNext ${LANG_RUSSIAN} "Нажмите «Далее», чтобы продолжить."
+LangString ClickNext ${LANG_UKRAINIAN} "Натисніть «Далі», щоб продовжити."
+LangString ClickNext ${LANG_POLISH} "Kliknij „Dalej”, aby kontynuować."
+LangString ClickNext ${LANG_GERMAN} "Klicke auf „Weiter“, um fortzufahren."
+LangString ClickNext ${LANG_CZECH} "Pokračujte kliknutím na „Další“."
+LangString FinishText ${LANG_ENGLISH} "Kestrune ${VERSION} is installed.$\r$\n$\r$\nClick Finish to close Setup."
+LangString FinishText ${LANG_RUSSIAN} "Kestrune ${VERSION} установлена.$\r$\n$\r$\nНажмите «Готово», чтобы закрыть программу установки."
+LangString FinishText ${LANG_UKRAINIAN} "Kestrune ${VERSION} встановлено.$\r$\n$\r$\nНатисніть «Кінець», щоб закрити програму встановлення."
+LangString FinishText ${LANG_POLISH} "Kestrune ${VERSION} jest zainstalowana.$\r$\n$\r$\nKliknij „Zakończ”, aby zamknąć instalator."
+LangString FinishText ${LANG_GERMAN} "Kestrune ${VERSION} ist installiert.$\r$\n$\r$\nKlicke auf „Fertigstellen“, um das Setup zu schließen."
+LangString FinishText ${LANG_CZECH} "Kestrune ${VERSION} je nainstalována.$\r$\n$\r$\nKliknutím na „Dokončit“ instalaci ukončíte."
 
 ; Said while the game is running, before anything is changed.
 LangString GameRunning ${LANG_ENGLISH} "Kestrune is running. Close the game and try again. If you cancel, everything stays as it is."
