@@ -747,7 +747,7 @@
         <source>stop on %1, %Ln time(s)</source>
         <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>zastavení při %1, jednou</numerusform>
+            <numerusform>zastavení při %1, %Lnkrát</numerusform>
             <numerusform>zastavení při %1, %Lnkrát</numerusform>
             <numerusform>zastavení při %1, %Lnkrát</numerusform>
         </translation>
@@ -755,7 +755,7 @@
     <message numerus="yes">
         <source>stop on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>zastavení při %1–%2, jednou</numerusform>
+            <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
             <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
             <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
         </translation>
@@ -764,7 +764,7 @@
         <source>another card on %1, %Ln time(s)</source>
         <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
         <translation>
-            <numerusform>další karta při %1, jednou</numerusform>
+            <numerusform>další karta při %1, %Lnkrát</numerusform>
             <numerusform>další karta při %1, %Lnkrát</numerusform>
             <numerusform>další karta při %1, %Lnkrát</numerusform>
         </translation>
@@ -772,7 +772,7 @@
     <message numerus="yes">
         <source>another card on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>další karta při %1–%2, jednou</numerusform>
+            <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
             <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
             <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
         </translation>

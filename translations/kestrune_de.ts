@@ -736,14 +736,14 @@
         <source>stop on %1, %Ln time(s)</source>
         <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
         <translation>
-            <numerusform>Genug bei %1, einmal</numerusform>
+            <numerusform>Genug bei %1, %Ln-mal</numerusform>
             <numerusform>Genug bei %1, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>stop on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>Genug bei %1–%2, einmal</numerusform>
+            <numerusform>Genug bei %1–%2, %Ln-mal</numerusform>
             <numerusform>Genug bei %1–%2, %Ln-mal</numerusform>
         </translation>
     </message>
@@ -751,14 +751,14 @@
         <source>another card on %1, %Ln time(s)</source>
         <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
         <translation>
-            <numerusform>noch eine Karte bei %1, einmal</numerusform>
+            <numerusform>noch eine Karte bei %1, %Ln-mal</numerusform>
             <numerusform>noch eine Karte bei %1, %Ln-mal</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>another card on %1–%2, %Ln time(s)</source>
         <translation>
-            <numerusform>noch eine Karte bei %1–%2, einmal</numerusform>
+            <numerusform>noch eine Karte bei %1–%2, %Ln-mal</numerusform>
             <numerusform>noch eine Karte bei %1–%2, %Ln-mal</numerusform>
         </translation>
     </message>
