@@ -541,20 +541,6 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>stop</source>
-        <translation>pas</translation>
-    </message>
-    <message>
-        <source>another card</source>
-        <extracomment>The best move in the odds line: &quot;Best: another card (46.3% to win)&quot;.</extracomment>
-        <translation>kolejna karta</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Another card: %2 over 21 · Best: %3 (%4 to win)</source>
-        <extracomment>The odds while the player draws: stopping&apos;s chance to win, the chance that another card goes over 21, the best move and its chance to win.</extracomment>
-        <translation>Pas: wygrana %1 · Kolejna karta: fura %2 · Lepiej: %3 (wygrana %4)</translation>
-    </message>
     <message numerus="yes">
         <source>Stopping on %n wins %1 of hands</source>
         <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
@@ -563,6 +549,11 @@
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Pas: wygrana %1 · Kolejna karta: wygrana %2, fura %3</translation>
     </message>
 </context>
 <context>

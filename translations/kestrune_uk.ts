@@ -541,20 +541,6 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>stop</source>
-        <translation>зупинка</translation>
-    </message>
-    <message>
-        <source>another card</source>
-        <extracomment>The best move in the odds line: &quot;Best: another card (46.3% to win)&quot;.</extracomment>
-        <translation>ще карта</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Another card: %2 over 21 · Best: %3 (%4 to win)</source>
-        <extracomment>The odds while the player draws: stopping&apos;s chance to win, the chance that another card goes over 21, the best move and its chance to win.</extracomment>
-        <translation>Стоп: виграш %1 · Ще карта: перебір %2 · Краще: %3 (виграш %4)</translation>
-    </message>
     <message numerus="yes">
         <source>Stopping on %n wins %1 of hands</source>
         <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
@@ -563,6 +549,11 @@
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Стоп: виграш %1 · Ще карта: виграш %2, перебір %3</translation>
     </message>
 </context>
 <context>

@@ -19,20 +19,15 @@ QString Percent(const Chance& chance) { return NumberTexts::Percent(chance.Value
 
 }  // namespace
 
-QString OddsText::BestMoveWord(BestMove move) {
-        //: The best move in the odds line: "Best: another card (46.3% to win)".
-    return move == BestMove::Draw ? tr("another card") : tr("stop");
-}
-
 QString OddsText::Line(const GameState& state, const DisplayItems& items) {
     switch (MomentOf(state, items)) {
         case Moment::PlayerDraws: {
             const HandOdds odds = OddsFor(state.handTotal, state.cardCount);
-            //: The odds while the player draws: stopping's chance to win, the chance that
-            //: another card goes over 21, the best move and its chance to win.
-            return tr("Stop: %1 to win · Another card: %2 over 21 · Best: %3 (%4 to win)")
-                .arg(Percent(odds.winIfStop), Percent(odds.overIfDraw), BestMoveWord(odds.best),
-                     Percent(odds.winWithBestPlay));
+            //: The odds while the player draws: the chance to win on Stop, the chance to
+            //: win with another card (and best play after it), and the chance that another
+            //: card goes over 21. It must stay short: one line of the table, 728 pixels.
+            return tr("Stop: %1 to win · Another card: %2 to win, %3 over 21")
+                .arg(Percent(odds.winIfStop), Percent(odds.winIfDraw), Percent(odds.overIfDraw));
         }
         case Moment::Settled:
             // The count lets a language agree its word for points with the total.

@@ -184,7 +184,7 @@ en)
     your_cards="Your hand:" computers_cards="Computer's hand:"
     cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE," against="to"
     dollars='\$'  # 100$
-    odds_pattern='Stop: [0-9.]+% to win; Another card: [0-9.]+% over 21; Best: [a-z ]+ \([0-9.]+% to win\)\.'
+    odds_pattern='Stop: [0-9.]+% to win; Another card: [0-9.]+% to win, [0-9.]+% over 21\.'
     settled_odds_pattern='Stopping on 18 wins [0-9.]+% of hands\.'
     card_name_pattern='(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of (clubs|diamonds|hearts|spades)'
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
@@ -205,7 +205,7 @@ ru)
     # Russian sets a no-break space before "%" and "$": "72,0 %", "100 $".
     space="("$'\xc2\xa0'"| )"  # the log may carry it as it is or as a plain space
     dollars="$space\\\$"
-    odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё карта: перебор [0-9,]+$space%; Лучше: [^(]+ \\(выигрыш [0-9,]+$space%\\)\\."
+    odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё карта: выигрыш [0-9,]+$space%, перебор [0-9,]+$space%\\."
     settled_odds_pattern="Стоп на 18 даёт выигрыш в [0-9,]+$space% раздач\\."
     card_name_pattern='(туз|двойка|тройка|четвёрка|пятёрка|шестёрка|семёрка|восьмёрка|девятка|десятка|валет|дама|король) (треф|бубен|червей|пик)'
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
@@ -225,7 +225,7 @@ pl)
     # Polish sets a no-break space before "$" ("100 $"), none before "%".
     space="("$'\xc2\xa0'"| )"
     dollars="$space\\\$"
-    odds_pattern="Pas: wygrana [0-9,]+%; Kolejna karta: fura [0-9,]+%; Lepiej: [^(]+ \\(wygrana [0-9,]+%\\)\\."
+    odds_pattern="Pas: wygrana [0-9,]+%; Kolejna karta: wygrana [0-9,]+%, fura [0-9,]+%\\."
     settled_odds_pattern="Pas przy 18 punktach daje wygraną w [0-9,]+% rozdań\\."
     card_name_pattern='(as|dwójka|trójka|czwórka|piątka|szóstka|siódemka|ósemka|dziewiątka|dziesiątka|walet|dama|król) (trefl|karo|kier|pik)'
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"

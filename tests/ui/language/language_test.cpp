@@ -86,7 +86,7 @@ const Texts kEnglish = {
     "Cancel",
     "Player",
     "100$",
-    "Stop: 36.7% to win · Another card: 0.0% over 21 · Best: another card (46.3% to win)",
+    "Stop: 36.7% to win · Another card: 46.3% to win, 0.0% over 21",
     "queen of hearts, king of hearts, ace of hearts",
     "Вы проиграли|Сыграем ещё?|Да|Нет",
     "Введите целое число от 1 до 100",
@@ -111,8 +111,7 @@ const Texts kRussian = {
     "Отмена",
     "Игрок",
     "100\u00a0$",  // a no-break space before the sign, and before "%"
-    "Стоп: выигрыш 36,7\u00a0% · Ещё карта: перебор 0,0\u00a0% · Лучше: ещё карта "
-    "(выигрыш 46,3\u00a0%)",
+    "Стоп: выигрыш 36,7\u00a0% · Ещё карта: выигрыш 46,3\u00a0%, перебор 0,0\u00a0%",
     "дама червей, король червей, туз червей",
     "Вы проиграли|Сыграем ещё?|Да|Нет",
     "Введите целое число от 1 до 100",
@@ -136,8 +135,7 @@ const Texts kUkrainian = {
     "Скасувати",
     "Гравець",
     "100\u00a0$",
-    "Стоп: виграш 36,7\u00a0% · Ще карта: перебір 0,0\u00a0% · Краще: ще карта "
-    "(виграш 46,3\u00a0%)",
+    "Стоп: виграш 36,7\u00a0% · Ще карта: виграш 46,3\u00a0%, перебір 0,0\u00a0%",
     "дама чирв, король чирв, туз чирв",
     "Ви програли|Зіграємо ще?|Так|Ні",
     "Введіть ціле число від 1 до 100",
@@ -161,7 +159,7 @@ const Texts kPolish = {
     "Anuluj",
     "Gracz",
     "100\u00a0$",
-    "Pas: wygrana 36,7% · Kolejna karta: fura 0,0% · Lepiej: kolejna karta (wygrana 46,3%)",  // Polish sets "%" close
+    "Pas: wygrana 36,7% · Kolejna karta: wygrana 46,3%, fura 0,0%",  // Polish sets "%" close
     "dama kier, król kier, as kier",
     "Przegrana|Gramy dalej?|Tak|Nie",
     "Wpisz liczbę całkowitą od 1 do 100",
@@ -185,8 +183,7 @@ const Texts kGerman = {
     "Abbrechen",
     "Spieler",
     "100\u00a0$",
-    "Genug: Gewinn 36,7\u00a0% · Noch eine Karte: 0,0\u00a0% über 21 · Besser: noch eine "
-    "Karte (Gewinn 46,3\u00a0%)",
+    "Genug: Gewinn 36,7\u00a0% · Noch eine Karte: Gewinn 46,3\u00a0%, 0,0\u00a0% über 21",
     "Herz-Dame, Herz-König, Herz-Ass",
     "Verloren|Neue Partie?|Ja|Nein",
     "Gib eine ganze Zahl von 1 bis 100 ein",
@@ -210,8 +207,7 @@ const Texts kCzech = {
     "Zrušit",
     "Hráč",
     "100\u00a0$",
-    "Stačí: výhra 36,7\u00a0% · Další karta: přetažení 0,0\u00a0% · Lépe: další karta "
-    "(výhra 46,3\u00a0%)",
+    "Stačí: výhra 36,7\u00a0% · Další karta: výhra 46,3\u00a0%, přetažení 0,0\u00a0%",
     "srdcová dáma, srdcový král, srdcové eso",
     "Prohráli jste|Hrát znovu?|Ano|Ne",
     "Zadejte celé číslo od 1 do 100",
