@@ -548,7 +548,7 @@
     <message>
         <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
         <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
-        <translation>Genug: Gewinn %1 · Noch eine Karte: Gewinn %2, %3 über 21</translation>
+        <translation>Gewinnchance: Genug %1, noch eine Karte %2 · %3 über 21</translation>
     </message>
 </context>
 <context>

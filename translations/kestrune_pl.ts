@@ -1213,7 +1213,7 @@
     </message>
     <message>
         <source>Win rate with best play:</source>
-        <translation>Odsetek wygranych przy najlepszej grze:</translation>
+        <translation>Odsetek wygranych (najlepsza gra):</translation>
     </message>
     <message>
         <source>Most money at a game&apos;s end:</source>

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -56,6 +57,31 @@ void SetWidths(QTableView& table, const std::array<int, Columns>& widths) {
         table.setColumnWidth(int(column), std::max(widths[column], header.sectionSizeHint(int(column))));
 }
 
+// Widens `column` to hold the widest of `texts` as a cell shows it.
+void WidenToTexts(QTableView& table, int column, const QStringList& texts) {
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, table.fontMetrics().horizontalAdvance(text));
+    table.setColumnWidth(column, std::max(table.columnWidth(column), widest + 2 * margin));
+}
+
+// The times a hand can show, of another year (the longer form), one in each
+// month: each language writes them its own way.
+QStringList LongestTimes() {
+    QStringList times;
+    for (int month = 1; month <= 12; ++month)
+        times << HandTexts::When(QDateTime(QDate(2000, month, 28), QTime(23, 59)));
+    return times;
+}
+
+// The moves a decision can show, with their marks, on the widest points.
+QStringList LongestMoves() {
+    QStringList moves;
+    for (const PlayerMove move : {PlayerMove::Draw, PlayerMove::Stop})
+        moves << HandTexts::Move(move, 18) + QStringLiteral(" ✗");
+    return moves;
+}
+
 // A cell of a decision; its first cell carries the whole decision for a
 // screen reader (`sentence`), the others say nothing (see THandListModel).
 QTableWidgetItem* Cell(const QString& text, const QString& sentence, bool right = false) {
@@ -80,6 +106,7 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
     SetUpTable(*ui_->HandList);
     ui_->HandList->setModel(model_);
     SetWidths(*ui_->HandList, kHandColumnWidths);
+    WidenToTexts(*ui_->HandList, THandListModel::When, LongestTimes());
     SetUpTable(*ui_->DecisionList);
     ui_->DecisionList->setColumnCount(DecisionColumnCount);
     ui_->DecisionList->setHorizontalHeaderLabels(
@@ -90,6 +117,9 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
          //: Column of a hand's decisions: the chance to win (not winnings) on another card.
          tr("Chance to win on another card"), tr("Best move"), tr("Cost")});
     SetWidths(*ui_->DecisionList, kDecisionColumnWidths);
+    WidenToTexts(*ui_->DecisionList, Taken, LongestMoves());
+    WidenToTexts(*ui_->DecisionList, Best, {HandTexts::BestMove(BestMove::Draw),
+                                            HandTexts::BestMove(BestMove::Stop)});
     auto* marks = new MoveMarkDelegate(this);
     ui_->HandList->setItemDelegateForColumn(THandListModel::Moves, marks);
     ui_->DecisionList->setItemDelegateForColumn(Taken, marks);

@@ -183,7 +183,7 @@ const Texts kGerman = {
     "Abbrechen",
     "Spieler",
     "100\u00a0$",
-    "Genug: Gewinn 36,7\u00a0% · Noch eine Karte: Gewinn 46,3\u00a0%, 0,0\u00a0% über 21",
+    "Gewinnchance: Genug 36,7\u00a0%, noch eine Karte 46,3\u00a0% · 0,0\u00a0% über 21",
     "Herz-Dame, Herz-König, Herz-Ass",
     "Verloren|Neue Partie?|Ja|Nein",
     "Gib eine ganze Zahl von 1 bis 100 ein",
