@@ -58,10 +58,12 @@ QString SpokenTable::NewsSince(const SpokenTable& before) const {
         if (result.isEmpty()) news << table.points << table.over;
     }
     if (result != before.result) news << result;
-    // A new bet is told with the money it is set against. The first hand on
-    // an empty table leaves out the bet the player has just typed and the
-    // money every game starts with (the whole table, on its key, has them).
-    const bool firstHand = before.table.cards.isEmpty() && before.result.isEmpty();
+    // A new bet is told with the money it is set against. The first hand
+    // dealt on an empty table leaves out the bet the player has just typed
+    // and the money every game starts with (the whole table, on its key, has
+    // them); a settled hand tells its money.
+    const bool firstHand =
+        before.table.cards.isEmpty() && before.result.isEmpty() && result.isEmpty();
     if (!firstHand && bet != before.bet)
         news << bet << money;
     else if (!firstHand && money != before.money)

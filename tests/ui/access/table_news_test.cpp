@@ -61,6 +61,10 @@ TEST(SpokenTable, TellsWhatChanged) {
         {third, settled,
          "Computer's hand: ten of clubs, ten of clubs. You WIN, 21 to 20. Score: 110$."},
         {settled, newHand, "Your hand: nine of diamonds, king of clubs. Points: 13."},
+        // A settled hand told first still tells the bet and the money it left.
+        {nothing, settled,
+         "Computer's hand: ten of clubs, ten of clubs. You WIN, 21 to 20. Bet: 10$. "
+         "Score: 110$."},
         {newHand, newBet, "Bet: 5$. Score: 110$."},
         {newBet, withOdds, "Stop: 40% to win."},
         {withOdds, newBet, ""},  // the line turned off: nothing to say

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -256,7 +257,7 @@ TEST(StatisticsBoxTest, EnterAfterNoToResetPressesOk) {
     FakeHandHistory history = FakeHandHistory::TwoGames();
     TStatisticsBox box(history);
     box.show();
-    box.activateWindow();
+    QApplication::setActiveWindow(&box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     auto* reset = Child<QPushButton>(box, "ResetButton");
     auto* ok = Child<QPushButton>(box, "BitBtn1");
@@ -266,6 +267,8 @@ TEST(StatisticsBoxTest, EnterAfterNoToResetPressesOk) {
     no.Then("QMessageBox", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
     PressKey(box, Qt::Key_Space);
     ExpectAllAnswered(no);
+    // The window comes back to the front, as a window manager brings it.
+    QApplication::setActiveWindow(&box);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     EXPECT_EQ(box.focusWidget(), ok);
     EXPECT_TRUE(ok->isDefault());
