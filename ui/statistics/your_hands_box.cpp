@@ -57,12 +57,26 @@ void SetWidths(QTableView& table, const std::array<int, Columns>& widths) {
         table.setColumnWidth(int(column), std::max(widths[column], header.sectionSizeHint(int(column))));
 }
 
-// Widens `column` to hold the widest of `texts` as a cell shows it.
+// Widens `column` to hold the widest of `texts` as a cell shows it: with the
+// style's margin on each side and the grid's line.
 void WidenToTexts(QTableView& table, int column, const QStringList& texts) {
     const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
     int widest = 0;
     for (const QString& text : texts) widest = std::max(widest, table.fontMetrics().horizontalAdvance(text));
-    table.setColumnWidth(column, std::max(table.columnWidth(column), widest + 2 * margin));
+    table.setColumnWidth(column, std::max(table.columnWidth(column), widest + 2 * margin + 2));
+}
+
+// Takes what the widened columns need beyond the list's width from the
+// `elastic` one, down to `minimum`, so that every column stays in view; the
+// elastic one keeps its whole text in a tooltip.
+void KeepInView(QTableView& table, int elastic, int minimum) {
+    int total = 0;
+    for (int column = 0; column < table.horizontalHeader()->count(); ++column)
+        total += table.columnWidth(column);
+    const int room = table.width() - 2 * table.frameWidth() -
+                     table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    if (total > room)
+        table.setColumnWidth(elastic, std::max(minimum, table.columnWidth(elastic) - (total - room)));
 }
 
 // The times a hand can show, of another year (the longer form), one in each
@@ -107,6 +121,7 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
     ui_->HandList->setModel(model_);
     SetWidths(*ui_->HandList, kHandColumnWidths);
     WidenToTexts(*ui_->HandList, THandListModel::When, LongestTimes());
+    KeepInView(*ui_->HandList, THandListModel::Moves, kHandColumnWidths[THandListModel::Moves] / 2);
     SetUpTable(*ui_->DecisionList);
     ui_->DecisionList->setColumnCount(DecisionColumnCount);
     ui_->DecisionList->setHorizontalHeaderLabels(

@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -383,18 +384,16 @@ TEST_F(TextFitTest, YourHandsColumns) {
                 << table->objectName().toStdString() << " \"" << caption.toStdString() << '"';
         }
     }
+    // The width each column's cells ask of the view, as it lays them out.
     const auto expectCellsFit = [](const QTableView& table, std::initializer_list<int> columns) {
-        const int margin =
-            table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-        for (int row = 0; row < table.model()->rowCount(); ++row) {
-            for (const int column : columns) {
-                const QString text = table.model()->index(row, column).data().toString();
-                EXPECT_LE(table.fontMetrics().horizontalAdvance(text) + 2 * margin,
-                          table.columnWidth(column))
-                    << table.objectName().toStdString() << " \"" << text.toStdString() << '"';
-            }
+        for (const int column : columns) {
+            const QAbstractItemView& view = table;  // where the view answers it publicly
+            EXPECT_LE(view.sizeHintForColumn(column), table.columnWidth(column))
+                << table.objectName().toStdString() << " \""
+                << table.model()->index(0, column).data().toString().toStdString() << '"';
         }
     };
+    EXPECT_FALSE(hands.horizontalScrollBar()->isVisible()) << "a column of the hands out of view";
     expectCellsFit(hands, {THandListModel::Number, THandListModel::When, THandListModel::Game,
                            THandListModel::Bet, THandListModel::Result,
                            THandListModel::MoneyAfter, THandListModel::Cost});
