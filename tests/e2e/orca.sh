@@ -190,6 +190,7 @@ en)
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
     nine_hearts="nine of hearts"
     stop="Stop" bet_box="Bet" player="Player" high_scores="High scores."
+    play_again="Сыграем ещё?"  # Russian in the English program, as it always was
     not_enough="is not enough for the table."
     statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
     mistake_pattern='Stopping on 7 had a [0-9.]+% chance to win; another card had [0-9.]+%\. Cost [0-9.]+\$\.'
@@ -211,6 +212,7 @@ ru)
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
+    play_again="Сыграем ещё?"
     statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
     mistake_pattern="Стоп на 7: шанс на выигрыш [0-9,]+$space%, с ещё одной картой было бы [0-9,]+$space%\\. Потери: [0-9,]+$dollars\\."
     your_hands_button="Ваши раздачи…"
@@ -231,6 +233,7 @@ pl)
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
+    play_again="Gramy dalej?"
     statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
     mistake_pattern="Pas przy 7 punktach: szansa na wygraną [0-9,]+%; kolejna karta dawała [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
     your_hands_button="Twoje rozdania…"
@@ -327,7 +330,7 @@ screenshot hand-lost
 step "Space on New: the play-again question is read with its dialog; the hand took at most 45 words"
 press space
 check_hand_words
-await_spoken "Сыграем ещё?"
+await_spoken "$play_again"
 
 step "Enter says yes: the Bet dialog names its box; a bet of 5 is told with the money, then the new hand"
 press Return
