@@ -219,10 +219,6 @@
         <translation>pikový král</translation>
     </message>
     <message>
-        <source>pale green with grey-teal dots</source>
-        <translation>světle zelený se šedotyrkysovými puntíky</translation>
-    </message>
-    <message>
         <source>aqua and teal streaks of light</source>
         <translation>tyrkysové a modrozelené paprsky světla</translation>
     </message>
@@ -236,7 +232,7 @@
     </message>
     <message>
         <source>green toy frog on orange</source>
-        <translation>zelená žabka-hračka na oranžovém pozadí</translation>
+        <translation>zelená žabka na hraní, oranžové pozadí</translation>
     </message>
     <message>
         <source>beach with palm trees</source>
@@ -265,6 +261,10 @@
     <message>
         <source>striped fish in blue water</source>
         <translation>pruhovaná rybka v modré vodě</translation>
+    </message>
+    <message>
+        <source>pale green with gray-teal dots</source>
+        <translation>světle zelený se šedotyrkysovými puntíky</translation>
     </message>
 </context>
 <context>
@@ -326,12 +326,7 @@
     <message>
         <source>you stopped on %1 where another card was better</source>
         <extracomment>Part of a hand read by a screen reader: a wrong Stop.</extracomment>
-        <translation>zastavili jste na %1, ačkoli lepší byla další karta</translation>
-    </message>
-    <message>
-        <source>you took a card on %1 where stopping was better</source>
-        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
-        <translation>vzali jste si kartu na %1, ačkoli lepší bylo zastavit</translation>
+        <translation>zastavili jste při %1, ačkoli lepší byla další karta</translation>
     </message>
     <message>
         <source> and </source>
@@ -344,20 +339,6 @@
         <translation>všechny tahy byly nejlepší</translation>
     </message>
     <message>
-        <source>no move to choose</source>
-        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>nebylo co volit</translation>
-    </message>
-    <message>
-        <source>won %1 against %2</source>
-        <translation>výhra %1 proti %2</translation>
-    </message>
-    <message>
-        <source>lost %1 against %2</source>
-        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>prohra %1 proti %2</translation>
-    </message>
-    <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
         <extracomment>A hand read by a screen reader: its number, when, the bet, the moves, the result.</extracomment>
         <translation>Rozdání %1, %2, sázka %3: %4, %5</translation>
@@ -368,37 +349,18 @@
         <translation>Rozdání %1, %2, sázka %3: %4, %5, ztráta %6</translation>
     </message>
     <message>
-        <source>More on %1</source>
-        <extracomment>A More card pressed on these points.</extracomment>
-        <translation>Karta na %1</translation>
-    </message>
-    <message>
         <source>Stop on %1</source>
         <extracomment>A Stop pressed on these points.</extracomment>
-        <translation>Stačí na %1</translation>
-    </message>
-    <message>
-        <source>More card</source>
-        <extracomment>The best move of a decision.</extracomment>
-        <translation>Ještě kartu</translation>
+        <translation>Zastavení při %1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Stačí</translation>
-    </message>
-    <message>
-        <source>Took a card on %1 with %2</source>
-        <translation>Další karta na %1, v ruce %2</translation>
+        <translation>Zastavení</translation>
     </message>
     <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
-        <translation>Zastavení na %1, v ruce %2</translation>
-    </message>
-    <message>
-        <source>stopping wins %1, another card %2</source>
-        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>zastavení vyhrává %1, další karta %2</translation>
+        <translation>Zastavení při %1, v ruce %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -418,6 +380,53 @@
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
         <translation>%1: %2; %3, ztráta %4.</translation>
     </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <extracomment>When a hand was settled, this year: a QDateTime format, e.g. &quot;5 Mar 14:03&quot;. d day, M month&apos;s number, MMM its short name, HH:mm the time. Write it as dates are written in your language.</extracomment>
+        <translation>d. M. HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <translation>d. M. yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>you took another card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>vzali jste si další kartu při %1, ačkoli lepší bylo zastavit</translation>
+    </message>
+    <message>
+        <source>no choice to make</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>nebylo z čeho vybírat</translation>
+    </message>
+    <message>
+        <source>won %1 to %2</source>
+        <translation>výhra %1 proti %2</translation>
+    </message>
+    <message>
+        <source>lost %1 to %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>prohra %1 proti %2</translation>
+    </message>
+    <message>
+        <source>Another card on %1</source>
+        <extracomment>A More card pressed on these points: the move another card.</extracomment>
+        <translation>Další karta při %1</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Další karta</translation>
+    </message>
+    <message>
+        <source>Took another card on %1 with %2</source>
+        <translation>Další karta při %1, v ruce %2</translation>
+    </message>
+    <message>
+        <source>stopping had a %1 chance to win, another card %2</source>
+        <extracomment>A decision read by a screen reader: each move&apos;s chance to win (not winnings), e.g. &quot;stopping had a 36.70% chance to win, another card 39.90%&quot;.</extracomment>
+        <translation>šance na výhru: zastavení %1, další karta %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryExportDialog</name>
@@ -435,12 +444,12 @@
         <translation>Historii se nepodařilo exportovat: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n rozdání zapsáno do %1 a jeho rozhodnutí do %2.</numerusform>
-            <numerusform>%n rozdání zapsána do %1 a jejich rozhodnutí do %2.</numerusform>
-            <numerusform>%n rozdání zapsáno do %1 a jejich rozhodnutí do %2.</numerusform>
+            <numerusform>%Ln rozdání zapsáno do %1 a jeho rozhodnutí do %2.</numerusform>
+            <numerusform>%Ln rozdání zapsána do %1 a jejich rozhodnutí do %2.</numerusform>
+            <numerusform>%Ln rozdání zapsáno do %1 a jejich rozhodnutí do %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -462,21 +471,21 @@
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Zastavení na %n bodu: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
-            <numerusform>Zastavení na %n bodech: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
-            <numerusform>Zastavení na %n bodech: výhra %1; další karta by dala %2. Ztráta %3.</numerusform>
+            <numerusform>Zastavení při %n bodu: šance na výhru %1; s další kartou %2. Ztráta %3.</numerusform>
+            <numerusform>Zastavení při %n bodech: šance na výhru %1; s další kartou %2. Ztráta %3.</numerusform>
+            <numerusform>Zastavení při %n bodech: šance na výhru %1; s další kartou %2. Ztráta %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Další karta na %n bodu: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
-            <numerusform>Další karta na %n bodech: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
-            <numerusform>Další karta na %n bodech: výhra %1; zastavení by dalo %2. Ztráta %3.</numerusform>
+            <numerusform>Další karta při %n bodu: šance na výhru %1; při zastavení %2. Ztráta %3.</numerusform>
+            <numerusform>Další karta při %n bodech: šance na výhru %1; při zastavení %2. Ztráta %3.</numerusform>
+            <numerusform>Další karta při %n bodech: šance na výhru %1; při zastavení %2. Ztráta %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -532,34 +541,23 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>draw</source>
-        <translation>ještě</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>stačí</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Stačí: výhra %1 · Ještě: přetažení %2 · Rada: %3, %4</translation>
-    </message>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
-            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
-            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
-            <numerusform>Když zastavíte na %n, vyhrajete %1 rozdání</numerusform>
+            <numerusform>Když zastavíte při %n bodu, vyhrajete %1 rozdání</numerusform>
+            <numerusform>Když zastavíte při %n bodech, vyhrajete %1 rozdání</numerusform>
+            <numerusform>Když zastavíte při %n bodech, vyhrajete %1 rozdání</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Stačí: výhra %1 · Další karta: výhra %2, přetažení %3</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
-    <message>
-        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
-        <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Zatím žádné uložené chyby: rozdání na 14 až 17 bodech, kde se zdá bezpečné zastavit.</translation>
-    </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
@@ -572,15 +570,6 @@
             <numerusform>Karty: %1. %n bod: stačí, nebo ještě kartu?</numerusform>
             <numerusform>Karty: %1. %n body: stačí, nebo ještě kartu?</numerusform>
             <numerusform>Karty: %1. %n bodů: stačí, nebo ještě kartu?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>Na %n bodu vyhrává zastavení %1, další karta %2.</numerusform>
-            <numerusform>Na %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
-            <numerusform>Na %n bodech vyhrává zastavení %1, další karta %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -597,7 +586,7 @@
     </message>
     <message>
         <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
-        <translation>Deset správně za sebou: trénink splněn. Správné odpovědi: %1 z %2.</translation>
+        <translation>Deset správných odpovědí za sebou: trénink splněn. Správné odpovědi: %1 z %2.</translation>
     </message>
     <message>
         <source>Practice ended. Right answers: %1 of %2.</source>
@@ -613,9 +602,23 @@
         </translation>
     </message>
     <message>
-        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
-        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Zatím žádný trénink: Hra → Trénink rozdává karty se součty, u kterých nejčastěji chybujete.</translation>
+        <source>No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Zatím žádné zaznamenané chyby: rozdání při 14 až 17 bodech, kde se zastavení zdá bezpečné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Při %n bodu: šance na výhru při zastavení %1, s další kartou %2.</numerusform>
+            <numerusform>Při %n bodech: šance na výhru při zastavení %1, s další kartou %2.</numerusform>
+            <numerusform>Při %n bodech: šance na výhru při zastavení %1, s další kartou %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game &gt; Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it. A menu path is written with &quot;&gt;&quot; between its items, as the game&apos;s guide writes it.</extracomment>
+        <translation>Zatím žádný trénink: Hra &gt; Trénink rozdává karty se součty, u kterých nejčastěji chybujete.</translation>
     </message>
 </context>
 <context>
@@ -636,7 +639,7 @@
     </message>
     <message>
         <source>Cost %1 in the first, %2 in the last.</source>
-        <translation>Ztráta: nejprve %1, naposledy %2.</translation>
+        <translation>Ztráta: na začátku %1, na konci %2.</translation>
     </message>
     <message>
         <source>You are getting better.</source>
@@ -654,9 +657,14 @@
 <context>
     <name>SpokenTable</name>
     <message>
-        <source>%1, %2 against %3.</source>
+        <source>%1, %2 to %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 proti %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A hand as it comes on the table: whose it is, then its cards, e.g. &quot;Your hand: five of diamonds, two of diamonds.&quot;</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +691,6 @@
         <source>none, every move was the best</source>
         <extracomment>Where the player most often left the best move: nowhere.</extracomment>
         <translation>žádná, každý tah byl nejlepší</translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
-            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
-            <numerusform>zastavili jste na %1, %Lnkrát</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
-            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
-            <numerusform>zastavili jste na %1–%2, %Lnkrát</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>brali jste si kartu na %1, %Lnkrát</numerusform>
-            <numerusform>brali jste si kartu na %1, %Lnkrát</numerusform>
-            <numerusform>brali jste si kartu na %1, %Lnkrát</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>brali jste si kartu na %1–%2, %Lnkrát</numerusform>
-            <numerusform>brali jste si kartu na %1–%2, %Lnkrát</numerusform>
-            <numerusform>brali jste si kartu na %1–%2, %Lnkrát</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
@@ -746,10 +720,6 @@
         <translation>zatím žádný</translation>
     </message>
     <message>
-        <source>Your history of games could not be read.</source>
-        <translation>Historii rozdání se nepodařilo přečíst.</translation>
-    </message>
-    <message>
         <source>Current game, %1, %2</source>
         <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
         <translation>Aktuální hra, %1, %2</translation>
@@ -763,6 +733,44 @@
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
         <translation>%1, %2, %3, přerušená</translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>zastavení při %1, %Lnkrát</numerusform>
+            <numerusform>zastavení při %1, %Lnkrát</numerusform>
+            <numerusform>zastavení při %1, %Lnkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
+            <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
+            <numerusform>zastavení při %1–%2, %Lnkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>další karta při %1, %Lnkrát</numerusform>
+            <numerusform>další karta při %1, %Lnkrát</numerusform>
+            <numerusform>další karta při %1, %Lnkrát</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
+            <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
+            <numerusform>další karta při %1–%2, %Lnkrát</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your hand history could not be read.</source>
+        <translation>Historii rozdání se nepodařilo přečíst.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +792,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>MIT licence</source>
+        <source>MIT License</source>
         <translation>Licence MIT</translation>
     </message>
 </context>
@@ -938,11 +946,35 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Zadejte celé číslo od 1 do 100</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewBox</name>
+    <message>
+        <source>Вы проиграли</source>
+        <extracomment>The play-again dialog&apos;s title: &quot;You have lost&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Prohráli jste</translation>
+    </message>
+    <message>
+        <source>Сыграем ещё?</source>
+        <extracomment>The play-again question: &quot;Shall we play again?&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Hrát znovu?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <extracomment>&quot;Yes&quot;, playing again. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Ano</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>&quot;No&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Ne</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1004,8 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Zadejte celé číslo od 1 do 100</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1115,10 +1148,6 @@
         <translation>Podíl výher:</translation>
     </message>
     <message>
-        <source>Best play wins:</source>
-        <translation>Podíl výher při nejlepší hře:</translation>
-    </message>
-    <message>
         <source>Money won:</source>
         <translation>Vyhrané peníze:</translation>
     </message>
@@ -1133,10 +1162,6 @@
     <message>
         <source>Biggest loss in a hand:</source>
         <translation>Největší prohra v rozdání:</translation>
-    </message>
-    <message>
-        <source>Best final money:</source>
-        <translation>Nejlepší výsledek hry:</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
@@ -1155,10 +1180,6 @@
         <translation>Zvolen nejlepší tah:</translation>
     </message>
     <message>
-        <source>Most frequent slip:</source>
-        <translation>Nejčastější chyba:</translation>
-    </message>
-    <message>
         <source>Expected cost:</source>
         <translation>Očekávaná ztráta:</translation>
     </message>
@@ -1169,10 +1190,6 @@
     <message>
         <source>Game</source>
         <translation>Hra</translation>
-    </message>
-    <message>
-        <source>Reset statistics...</source>
-        <translation>Vynulovat statistiky…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1193,6 +1210,22 @@
     <message>
         <source>Export history…</source>
         <translation>Exportovat historii…</translation>
+    </message>
+    <message>
+        <source>Win rate with best play:</source>
+        <translation>Podíl výher při nejlepší hře:</translation>
+    </message>
+    <message>
+        <source>Most money at a game&apos;s end:</source>
+        <translation>Nejlepší výsledek hry:</translation>
+    </message>
+    <message>
+        <source>Most common mistake:</source>
+        <translation>Nejčastější chyba:</translation>
+    </message>
+    <message>
+        <source>Reset statistics…</source>
+        <translation>Vynulovat statistiky…</translation>
     </message>
 </context>
 <context>
@@ -1218,12 +1251,12 @@
         <translation>&amp;Hra:</translation>
     </message>
     <message>
-        <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Rozdání, od nejnovějších</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, newest first</source>
+        <translation>&amp;Rozdání, od nejnovějších</translation>
     </message>
 </context>
 <context>
@@ -1319,11 +1352,11 @@
         <translation>Ještě kartu</translation>
     </message>
     <message>
-        <source>The colour of the text.</source>
+        <source>The color of the text.</source>
         <translation>Barva textu.</translation>
     </message>
     <message>
-        <source>The colour of the table.</source>
+        <source>The color of the table.</source>
         <translation>Barva stolu.</translation>
     </message>
 </context>
@@ -1333,11 +1366,6 @@
         <source>Hand</source>
         <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
         <translation>Rozdání</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Kdy</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1363,11 +1391,6 @@
         <translation>Výsledek</translation>
     </message>
     <message>
-        <source>Money after</source>
-        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Peníze poté</translation>
-    </message>
-    <message>
         <source>Your moves</source>
         <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
         <translation>Vaše tahy</translation>
@@ -1376,6 +1399,16 @@
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
         <translation>Ztráta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Čas</translation>
+    </message>
+    <message>
+        <source>Money after hand</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Peníze po rozdání</translation>
     </message>
 </context>
 <context>
@@ -1438,13 +1471,13 @@
         <translation>S %1 se do tabulky nejlepších výsledků nedostanete.</translation>
     </message>
     <message>
-        <source>Your %1 takes place %2.</source>
-        <translation>S %1 jste na %2. místě.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your %1 is in place %2.</source>
+        <translation>S %1 jste na %2. místě.</translation>
     </message>
 </context>
 <context>
@@ -1466,34 +1499,19 @@
         <translation>Vynulování statistik</translation>
     </message>
     <message>
-        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <source>Forget every game and hand you have played? The statistics start again from zero, and this cannot be undone.</source>
         <translation>Smazat záznamy o všech odehraných hrách a rozdáních? Statistiky začnou znovu od nuly a vrátit to zpět nepůjde.</translation>
     </message>
     <message>
-        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <source>The statistics could not be reset: your hand history could not be changed.</source>
         <translation>Statistiky se nepodařilo vynulovat: historii rozdání nebylo možné změnit.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TYourHandsBox</name>
     <message>
-        <source>Your cards then</source>
-        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Vaše karty tehdy</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Tah</translation>
-    </message>
-    <message>
-        <source>Stopping wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Zastavení vyhrává</translation>
-    </message>
-    <message>
-        <source>Another card wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Další karta vyhrává</translation>
     </message>
     <message>
         <source>Best move</source>
@@ -1508,18 +1526,9 @@
         <translation>Všechny hry</translation>
     </message>
     <message>
-        <source>No hand with a mistake.</source>
-        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
-        <translation>Žádné rozdání s chybou.</translation>
-    </message>
-    <message>
         <source>&amp;Decisions</source>
         <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
         <translation>Rozhodnu&amp;tí</translation>
-    </message>
-    <message>
-        <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>Rozhodnu&amp;tí rozdání %1: nebylo co volit</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
@@ -1533,6 +1542,30 @@
             <numerusform>%Ln rozdání</numerusform>
             <numerusform>%Ln rozdání</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your cards at the time</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Karty v tu chvíli</translation>
+    </message>
+    <message>
+        <source>Chance to win on Stop</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on stopping.</extracomment>
+        <translation>Šance při zastavení</translation>
+    </message>
+    <message>
+        <source>Chance to win on another card</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on another card.</extracomment>
+        <translation>Šance s další kartou</translation>
+    </message>
+    <message>
+        <source>No hands with mistakes.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Žádná rozdání s chybami.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no choice to make</source>
+        <translation>Rozhodnu&amp;tí rozdání %1: nebylo z čeho vybírat</translation>
     </message>
 </context>
 </TS>

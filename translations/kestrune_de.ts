@@ -219,12 +219,8 @@
         <translation>Pik-König</translation>
     </message>
     <message>
-        <source>pale green with grey-teal dots</source>
-        <translation>blassgrün mit grautürkisen Tupfen</translation>
-    </message>
-    <message>
         <source>aqua and teal streaks of light</source>
-        <translation>türkise und blaugrüne Lichtstreifen</translation>
+        <translation>türkisfarbene und blaugrüne Lichtstreifen</translation>
     </message>
     <message>
         <source>red sand dune under a blue sky with a moon</source>
@@ -244,7 +240,7 @@
     </message>
     <message>
         <source>orange, amber and yellow stripes</source>
-        <translation>orange, bernsteinfarbene und gelbe Streifen</translation>
+        <translation>orangefarbene, bernsteinfarbene und gelbe Streifen</translation>
     </message>
     <message>
         <source>astronaut over the Earth</source>
@@ -265,6 +261,10 @@
     <message>
         <source>striped fish in blue water</source>
         <translation>gestreifter Fisch in blauem Wasser</translation>
+    </message>
+    <message>
+        <source>pale green with gray-teal dots</source>
+        <translation>blassgrün mit grautürkisfarbenen Tupfen</translation>
     </message>
 </context>
 <context>
@@ -326,12 +326,7 @@
     <message>
         <source>you stopped on %1 where another card was better</source>
         <extracomment>Part of a hand read by a screen reader: a wrong Stop.</extracomment>
-        <translation>du bist bei %1 stehen geblieben, obwohl noch eine Karte besser war</translation>
-    </message>
-    <message>
-        <source>you took a card on %1 where stopping was better</source>
-        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
-        <translation>du hast bei %1 eine Karte genommen, obwohl Stehenbleiben besser war</translation>
+        <translation>du hast bei %1 „Genug“ gewählt, obwohl noch eine Karte besser war</translation>
     </message>
     <message>
         <source> and </source>
@@ -344,20 +339,6 @@
         <translation>jeder Zug war der beste</translation>
     </message>
     <message>
-        <source>no move to choose</source>
-        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>keine Wahl</translation>
-    </message>
-    <message>
-        <source>won %1 against %2</source>
-        <translation>gewonnen mit %1 zu %2</translation>
-    </message>
-    <message>
-        <source>lost %1 against %2</source>
-        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>verloren mit %1 zu %2</translation>
-    </message>
-    <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
         <extracomment>A hand read by a screen reader: its number, when, the bet, the moves, the result.</extracomment>
         <translation>Runde %1, %2, Einsatz %3: %4, %5</translation>
@@ -368,37 +349,18 @@
         <translation>Runde %1, %2, Einsatz %3: %4, %5, Kosten %6</translation>
     </message>
     <message>
-        <source>More on %1</source>
-        <extracomment>A More card pressed on these points.</extracomment>
-        <translation>Karte bei %1</translation>
-    </message>
-    <message>
         <source>Stop on %1</source>
         <extracomment>A Stop pressed on these points.</extracomment>
         <translation>Genug bei %1</translation>
-    </message>
-    <message>
-        <source>More card</source>
-        <extracomment>The best move of a decision.</extracomment>
-        <translation>Noch eine Karte</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Genug</translation>
     </message>
     <message>
-        <source>Took a card on %1 with %2</source>
-        <translation>Karte genommen bei %1 mit %2</translation>
-    </message>
-    <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
-        <translation>Stehen geblieben bei %1 mit %2</translation>
-    </message>
-    <message>
-        <source>stopping wins %1, another card %2</source>
-        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>Stehenbleiben gewinnt %1, noch eine Karte %2</translation>
+        <translation>Bei %1 mit %2 „Genug“ gewählt</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -411,12 +373,59 @@
     </message>
     <message>
         <source>stopping was better</source>
-        <translation>Stehenbleiben war besser</translation>
+        <translation>„Genug“ war besser</translation>
     </message>
     <message>
         <source>%1: %2; %3, cost %4.</source>
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
         <translation>%1: %2; %3, Kosten %4.</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <extracomment>When a hand was settled, this year: a QDateTime format, e.g. &quot;5 Mar 14:03&quot;. d day, M month&apos;s number, MMM its short name, HH:mm the time. Write it as dates are written in your language.</extracomment>
+        <translation>d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <translation>d. MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>you took another card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>du hast bei %1 noch eine Karte genommen, obwohl „Genug“ besser war</translation>
+    </message>
+    <message>
+        <source>no choice to make</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>keine Wahl</translation>
+    </message>
+    <message>
+        <source>won %1 to %2</source>
+        <translation>gewonnen mit %1 zu %2</translation>
+    </message>
+    <message>
+        <source>lost %1 to %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>verloren mit %1 zu %2</translation>
+    </message>
+    <message>
+        <source>Another card on %1</source>
+        <extracomment>A More card pressed on these points: the move another card.</extracomment>
+        <translation>Noch eine Karte bei %1</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Noch eine Karte</translation>
+    </message>
+    <message>
+        <source>Took another card on %1 with %2</source>
+        <translation>Bei %1 mit %2 noch eine Karte genommen</translation>
+    </message>
+    <message>
+        <source>stopping had a %1 chance to win, another card %2</source>
+        <extracomment>A decision read by a screen reader: each move&apos;s chance to win (not winnings), e.g. &quot;stopping had a 36.70% chance to win, another card 39.90%&quot;.</extracomment>
+        <translation>Gewinnchance mit „Genug“ %1, mit noch einer Karte %2</translation>
     </message>
 </context>
 <context>
@@ -435,11 +444,11 @@
         <translation>Der Verlauf konnte nicht exportiert werden: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n Runde in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
-            <numerusform>%n Runden in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
+            <numerusform>%Ln Runde wurde in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
+            <numerusform>%Ln Runden wurden in %1 gespeichert, ihre Entscheidungen in %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -461,19 +470,19 @@
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
             <numerusform>Genug bei %n Punkt: Gewinnchance %1, mit noch einer Karte %2. Kosten: %3.</numerusform>
             <numerusform>Genug bei %n Punkten: Gewinnchance %1, mit noch einer Karte %2. Kosten: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Noch eine Karte bei %n Punkt: Gewinnchance %1, beim Stehenbleiben %2. Kosten: %3.</numerusform>
-            <numerusform>Noch eine Karte bei %n Punkten: Gewinnchance %1, beim Stehenbleiben %2. Kosten: %3.</numerusform>
+            <numerusform>Noch eine Karte bei %n Punkt: Gewinnchance %1, mit „Genug“ %2. Kosten: %3.</numerusform>
+            <numerusform>Noch eine Karte bei %n Punkten: Gewinnchance %1, mit „Genug“ %2. Kosten: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -528,33 +537,22 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>draw</source>
-        <translation>Karte</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>genug</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Genug: Gewinn %1 · Karte: %2 über 21 · Tipp: %3, %4</translation>
-    </message>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
-            <numerusform>Wer bei %n Punkt „genug“ sagt, gewinnt %1 der Runden</numerusform>
-            <numerusform>Wer bei %n Punkten „genug“ sagt, gewinnt %1 der Runden</numerusform>
+            <numerusform>Mit „Genug“ bei %n Punkt gewinnst du %1 der Runden</numerusform>
+            <numerusform>Mit „Genug“ bei %n Punkten gewinnst du %1 der Runden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Gewinnchance: Genug %1, noch eine Karte %2 · %3 über 21</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
-    <message>
-        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
-        <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Noch keine Fehler gespeichert: Runden mit 14 bis 17 Punkten, wo Stehenbleiben sicher wirkt.</translation>
-    </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
@@ -564,16 +562,8 @@
         <source>Cards: %1. %n points: stop, or another card?</source>
         <extracomment>The hand of a practice: its cards, then its points and the question.</extracomment>
         <translation>
-            <numerusform>Karten: %1. %n Punkt: genug oder noch eine Karte?</numerusform>
-            <numerusform>Karten: %1. %n Punkte: genug oder noch eine Karte?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>Bei %n Punkt gewinnt Stehenbleiben %1, noch eine Karte %2.</numerusform>
-            <numerusform>Bei %n Punkten gewinnt Stehenbleiben %1, noch eine Karte %2.</numerusform>
+            <numerusform>Karten: %1. %n Punkt: Genug oder noch eine Karte?</numerusform>
+            <numerusform>Karten: %1. %n Punkte: Genug oder noch eine Karte?</numerusform>
         </translation>
     </message>
     <message>
@@ -605,9 +595,22 @@
         </translation>
     </message>
     <message>
-        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
-        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Noch kein Training: Unter Spiel → Training übst du die Punktzahlen, bei denen du dich am häufigsten irrst.</translation>
+        <source>No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Noch keine Fehler gespeichert: Runden mit 14 bis 17 Punkten, wo „Genug“ sicher wirkt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Bei %n Punkt: Gewinnchance mit „Genug“ %1, mit noch einer Karte %2.</numerusform>
+            <numerusform>Bei %n Punkten: Gewinnchance mit „Genug“ %1, mit noch einer Karte %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game &gt; Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it. A menu path is written with &quot;&gt;&quot; between its items, as the game&apos;s guide writes it.</extracomment>
+        <translation>Noch kein Training: Unter Spiel &gt; Training übst du die Punktzahlen, bei denen du dich am häufigsten irrst.</translation>
     </message>
 </context>
 <context>
@@ -646,9 +649,14 @@
 <context>
     <name>SpokenTable</name>
     <message>
-        <source>%1, %2 against %3.</source>
+        <source>%1, %2 to %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 zu %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A hand as it comes on the table: whose it is, then its cards, e.g. &quot;Your hand: five of diamonds, two of diamonds.&quot;</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -673,36 +681,6 @@
         <source>none, every move was the best</source>
         <extracomment>Where the player most often left the best move: nowhere.</extracomment>
         <translation>keiner, jeder Zug war der beste</translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>bei %1 „genug“ gesagt, %Ln-mal</numerusform>
-            <numerusform>bei %1 „genug“ gesagt, %Ln-mal</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>bei %1–%2 „genug“ gesagt, %Ln-mal</numerusform>
-            <numerusform>bei %1–%2 „genug“ gesagt, %Ln-mal</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
-            <numerusform>bei %1 gezogen, %Ln-mal</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
-            <numerusform>bei %1–%2 gezogen, %Ln-mal</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
@@ -731,10 +709,6 @@
         <translation>noch keines</translation>
     </message>
     <message>
-        <source>Your history of games could not be read.</source>
-        <translation>Dein Rundenverlauf konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>Current game, %1, %2</source>
         <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
         <translation>Laufende Partie, %1, %2</translation>
@@ -747,7 +721,41 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, unbeendet</translation>
+        <translation>%1, %2, %3, nicht beendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>Genug bei %1, %Ln-mal</numerusform>
+            <numerusform>Genug bei %1, %Ln-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>Genug bei %1–%2, %Ln-mal</numerusform>
+            <numerusform>Genug bei %1–%2, %Ln-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>noch eine Karte bei %1, %Ln-mal</numerusform>
+            <numerusform>noch eine Karte bei %1, %Ln-mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>noch eine Karte bei %1–%2, %Ln-mal</numerusform>
+            <numerusform>noch eine Karte bei %1–%2, %Ln-mal</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your hand history could not be read.</source>
+        <translation>Dein Rundenverlauf konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -769,7 +777,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>MIT licence</source>
+        <source>MIT License</source>
         <translation>MIT-Lizenz</translation>
     </message>
 </context>
@@ -923,11 +931,35 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Gib eine ganze Zahl von 1 bis 100 ein</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewBox</name>
+    <message>
+        <source>Вы проиграли</source>
+        <extracomment>The play-again dialog&apos;s title: &quot;You have lost&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Verloren</translation>
+    </message>
+    <message>
+        <source>Сыграем ещё?</source>
+        <extracomment>The play-again question: &quot;Shall we play again?&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Neue Partie?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <extracomment>&quot;Yes&quot;, playing again. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>&quot;No&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -957,7 +989,8 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Gib eine ganze Zahl von 1 bis 100 ein</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1100,10 +1133,6 @@
         <translation>Gewinnquote:</translation>
     </message>
     <message>
-        <source>Best play wins:</source>
-        <translation>Gewinnquote bei bester Spielweise:</translation>
-    </message>
-    <message>
         <source>Money won:</source>
         <translation>Gewonnenes Geld:</translation>
     </message>
@@ -1118,10 +1147,6 @@
     <message>
         <source>Biggest loss in a hand:</source>
         <translation>Höchster Verlust in einer Runde:</translation>
-    </message>
-    <message>
-        <source>Best final money:</source>
-        <translation>Bestes Endergebnis:</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
@@ -1140,10 +1165,6 @@
         <translation>Bester Zug gewählt:</translation>
     </message>
     <message>
-        <source>Most frequent slip:</source>
-        <translation>Häufigster Fehler:</translation>
-    </message>
-    <message>
         <source>Expected cost:</source>
         <translation>Erwartete Kosten:</translation>
     </message>
@@ -1154,10 +1175,6 @@
     <message>
         <source>Game</source>
         <translation>Partie</translation>
-    </message>
-    <message>
-        <source>Reset statistics...</source>
-        <translation>Statistik zurücksetzen…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1179,6 +1196,22 @@
         <source>Export history…</source>
         <translation>Verlauf exportieren…</translation>
     </message>
+    <message>
+        <source>Win rate with best play:</source>
+        <translation>Gewinnquote bei bester Spielweise:</translation>
+    </message>
+    <message>
+        <source>Most money at a game&apos;s end:</source>
+        <translation>Bestes Endergebnis:</translation>
+    </message>
+    <message>
+        <source>Most common mistake:</source>
+        <translation>Häufigster Fehler:</translation>
+    </message>
+    <message>
+        <source>Reset statistics…</source>
+        <translation>Statistik zurücksetzen…</translation>
+    </message>
 </context>
 <context>
     <name>TYourHandsBox</name>
@@ -1188,7 +1221,7 @@
     </message>
     <message>
         <source>&amp;Show:</source>
-        <translation>&amp;Zeigen:</translation>
+        <translation>&amp;Anzeigen:</translation>
     </message>
     <message>
         <source>All hands</source>
@@ -1203,12 +1236,12 @@
         <translation>&amp;Partie:</translation>
     </message>
     <message>
-        <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Runden, die neuesten zuerst</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, newest first</source>
+        <translation>&amp;Runden, die neuesten zuerst</translation>
     </message>
 </context>
 <context>
@@ -1303,11 +1336,11 @@
         <translation>Noch eine Karte</translation>
     </message>
     <message>
-        <source>The colour of the text.</source>
+        <source>The color of the text.</source>
         <translation>Die Schriftfarbe.</translation>
     </message>
     <message>
-        <source>The colour of the table.</source>
+        <source>The color of the table.</source>
         <translation>Die Tischfarbe.</translation>
     </message>
 </context>
@@ -1317,11 +1350,6 @@
         <source>Hand</source>
         <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
         <translation>Runde</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Zeit</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1347,11 +1375,6 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <source>Money after</source>
-        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Geld danach</translation>
-    </message>
-    <message>
         <source>Your moves</source>
         <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
         <translation>Deine Züge</translation>
@@ -1360,6 +1383,16 @@
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
         <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Money after hand</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Geld nach der Runde</translation>
     </message>
 </context>
 <context>
@@ -1420,13 +1453,13 @@
         <translation>Mit %1 kommst du nicht in die Bestenliste.</translation>
     </message>
     <message>
-        <source>Your %1 takes place %2.</source>
-        <translation>Mit %1 erreichst du Platz %2.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your %1 is in place %2.</source>
+        <translation>Mit %1 erreichst du Platz %2.</translation>
     </message>
 </context>
 <context>
@@ -1434,7 +1467,7 @@
     <message>
         <source>%1 of %2, in use</source>
         <extracomment>A card back&apos;s place among the twelve in the chooser, e.g. &quot;3 of 12&quot;</extracomment>
-        <translation>%1 von %2, gewählt</translation>
+        <translation>%1 von %2, ausgewählt</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -1448,34 +1481,19 @@
         <translation>Statistik zurücksetzen</translation>
     </message>
     <message>
-        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <source>Forget every game and hand you have played? The statistics start again from zero, and this cannot be undone.</source>
         <translation>Alle gespielten Partien und Runden löschen? Die Statistik beginnt wieder bei null, und das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
-        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <source>The statistics could not be reset: your hand history could not be changed.</source>
         <translation>Die Statistik konnte nicht zurückgesetzt werden: Dein Rundenverlauf ließ sich nicht ändern.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TYourHandsBox</name>
     <message>
-        <source>Your cards then</source>
-        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Karten beim Zug</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Zug</translation>
-    </message>
-    <message>
-        <source>Stopping wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Genug gewinnt</translation>
-    </message>
-    <message>
-        <source>Another card wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Karte gewinnt</translation>
     </message>
     <message>
         <source>Best move</source>
@@ -1490,18 +1508,9 @@
         <translation>Alle Partien</translation>
     </message>
     <message>
-        <source>No hand with a mistake.</source>
-        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
-        <translation>Keine Runde mit Fehler.</translation>
-    </message>
-    <message>
         <source>&amp;Decisions</source>
         <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
         <translation>&amp;Entscheidungen</translation>
-    </message>
-    <message>
-        <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>&amp;Entscheidungen der Runde %1: keine Wahl</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
@@ -1514,6 +1523,30 @@
             <numerusform>%Ln Runde</numerusform>
             <numerusform>%Ln Runden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your cards at the time</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Karten beim Zug</translation>
+    </message>
+    <message>
+        <source>Chance to win on Stop</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on stopping.</extracomment>
+        <translation>Chance mit „Genug“</translation>
+    </message>
+    <message>
+        <source>Chance to win on another card</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on another card.</extracomment>
+        <translation>Chance mit noch einer Karte</translation>
+    </message>
+    <message>
+        <source>No hands with mistakes.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Keine Runden mit Fehlern.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no choice to make</source>
+        <translation>&amp;Entscheidungen der Runde %1: keine Wahl</translation>
     </message>
 </context>
 </TS>

@@ -4,30 +4,30 @@
 <context>
     <name>HistoryExportDialog</name>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n hand written to %1, and its decisions to %2.</numerusform>
-            <numerusform>%n hands written to %1, and their decisions to %2.</numerusform>
+            <numerusform>%Ln hand written to %1, and its decisions to %2.</numerusform>
+            <numerusform>%Ln hands written to %1, and their decisions to %2.</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Stopping on %n won %1; another card would have won %2. Cost %3.</numerusform>
-            <numerusform>Stopping on %n won %1; another card would have won %2. Cost %3.</numerusform>
+            <numerusform>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</numerusform>
+            <numerusform>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Another card on %n won %1; stopping would have won %2. Cost %3.</numerusform>
-            <numerusform>Another card on %n won %1; stopping would have won %2. Cost %3.</numerusform>
+            <numerusform>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</numerusform>
+            <numerusform>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -45,10 +45,11 @@
 <context>
     <name>OddsText</name>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
-            <numerusform>Stopping at %n wins %1 of hands</numerusform>
-            <numerusform>Stopping at %n wins %1 of hands</numerusform>
+            <numerusform>Stopping on %n wins %1 of hands</numerusform>
+            <numerusform>Stopping on %n wins %1 of hands</numerusform>
         </translation>
     </message>
 </context>
@@ -63,19 +64,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>On %n point stopping wins %1, another card %2.</numerusform>
-            <numerusform>On %n points stopping wins %1, another card %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n answers, %1 right (%2)</source>
         <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
         <translation>
             <numerusform>%n answer, %1 right (%2)</numerusform>
             <numerusform>%n answers, %1 right (%2)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>On %n point stopping has a %1 chance to win, another card %2.</numerusform>
+            <numerusform>On %n points stopping has a %1 chance to win, another card %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -98,41 +99,41 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>stopped on %1, %Ln time</numerusform>
-            <numerusform>stopped on %1, %Ln times</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>stopped on %1–%2, %Ln time</numerusform>
-            <numerusform>stopped on %1–%2, %Ln times</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>drew on %1, %Ln time</numerusform>
-            <numerusform>drew on %1, %Ln times</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>drew on %1–%2, %Ln time</numerusform>
-            <numerusform>drew on %1–%2, %Ln times</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
             <numerusform>You have played %Ln hand.</numerusform>
             <numerusform>You have played %Ln hands.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>stop on %1, %Ln time</numerusform>
+            <numerusform>stop on %1, %Ln times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>stop on %1–%2, %Ln time</numerusform>
+            <numerusform>stop on %1–%2, %Ln times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>another card on %1, %Ln time</numerusform>
+            <numerusform>another card on %1, %Ln times</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>another card on %1–%2, %Ln time</numerusform>
+            <numerusform>another card on %1–%2, %Ln times</numerusform>
         </translation>
     </message>
 </context>

@@ -219,10 +219,6 @@
         <translation>król pik</translation>
     </message>
     <message>
-        <source>pale green with grey-teal dots</source>
-        <translation>bladozielony w szaroturkusowe kropki</translation>
-    </message>
-    <message>
         <source>aqua and teal streaks of light</source>
         <translation>turkusowe i morskie smugi światła</translation>
     </message>
@@ -265,6 +261,10 @@
     <message>
         <source>striped fish in blue water</source>
         <translation>pasiasta rybka w niebieskiej wodzie</translation>
+    </message>
+    <message>
+        <source>pale green with gray-teal dots</source>
+        <translation>bladozielony w szaroturkusowe kropki</translation>
     </message>
 </context>
 <context>
@@ -329,11 +329,6 @@
         <translation>pas przy %1, choć lepiej było dobrać kartę</translation>
     </message>
     <message>
-        <source>you took a card on %1 where stopping was better</source>
-        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
-        <translation>dobranie karty przy %1, choć lepiej było spasować</translation>
-    </message>
-    <message>
         <source> and </source>
         <extracomment>Joins two wrong moves of one hand.</extracomment>
         <translation> i </translation>
@@ -342,20 +337,6 @@
         <source>every move was the best</source>
         <extracomment>Part of a hand read by a screen reader.</extracomment>
         <translation>każdy ruch był najlepszy</translation>
-    </message>
-    <message>
-        <source>no move to choose</source>
-        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>nie było wyboru</translation>
-    </message>
-    <message>
-        <source>won %1 against %2</source>
-        <translation>wygrana %1 do %2</translation>
-    </message>
-    <message>
-        <source>lost %1 against %2</source>
-        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>przegrana %1 do %2</translation>
     </message>
     <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
@@ -368,37 +349,18 @@
         <translation>Rozdanie %1, %2, stawka %3: %4, %5, koszt %6</translation>
     </message>
     <message>
-        <source>More on %1</source>
-        <extracomment>A More card pressed on these points.</extracomment>
-        <translation>Karta przy %1</translation>
-    </message>
-    <message>
         <source>Stop on %1</source>
         <extracomment>A Stop pressed on these points.</extracomment>
         <translation>Pas przy %1</translation>
-    </message>
-    <message>
-        <source>More card</source>
-        <extracomment>The best move of a decision.</extracomment>
-        <translation>Dobierz kartę</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Pas</translation>
     </message>
     <message>
-        <source>Took a card on %1 with %2</source>
-        <translation>Dobranie karty przy %1, na ręce %2</translation>
-    </message>
-    <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
         <translation>Pas przy %1, na ręce %2</translation>
-    </message>
-    <message>
-        <source>stopping wins %1, another card %2</source>
-        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>pas wygrywa %1, kolejna karta %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -418,6 +380,53 @@
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
         <translation>%1: %2; %3, koszt %4.</translation>
     </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <extracomment>When a hand was settled, this year: a QDateTime format, e.g. &quot;5 Mar 14:03&quot;. d day, M month&apos;s number, MMM its short name, HH:mm the time. Write it as dates are written in your language.</extracomment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>you took another card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>kolejna karta przy %1, choć lepiej było spasować</translation>
+    </message>
+    <message>
+        <source>no choice to make</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>nie było wyboru</translation>
+    </message>
+    <message>
+        <source>won %1 to %2</source>
+        <translation>wygrana %1 do %2</translation>
+    </message>
+    <message>
+        <source>lost %1 to %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>przegrana %1 do %2</translation>
+    </message>
+    <message>
+        <source>Another card on %1</source>
+        <extracomment>A More card pressed on these points: the move another card.</extracomment>
+        <translation>Kolejna karta przy %1</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Kolejna karta</translation>
+    </message>
+    <message>
+        <source>Took another card on %1 with %2</source>
+        <translation>Kolejna karta przy %1, na ręce %2</translation>
+    </message>
+    <message>
+        <source>stopping had a %1 chance to win, another card %2</source>
+        <extracomment>A decision read by a screen reader: each move&apos;s chance to win (not winnings), e.g. &quot;stopping had a 36.70% chance to win, another card 39.90%&quot;.</extracomment>
+        <translation>szansa na wygraną: pas %1, kolejna karta %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryExportDialog</name>
@@ -435,12 +444,12 @@
         <translation>Nie udało się wyeksportować historii: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n rozdanie zapisano w %1, a jego decyzje w %2.</numerusform>
-            <numerusform>%n rozdania zapisano w %1, a ich decyzje w %2.</numerusform>
-            <numerusform>%n rozdań zapisano w %1, a ich decyzje w %2.</numerusform>
+            <numerusform>%Ln rozdanie zapisano w %1, a jego decyzje w %2.</numerusform>
+            <numerusform>%Ln rozdania zapisano w %1, a ich decyzje w %2.</numerusform>
+            <numerusform>%Ln rozdań zapisano w %1, a ich decyzje w %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -448,35 +457,35 @@
     <name>HistoryNotice</name>
     <message>
         <source>Your game history cannot be saved in %1, so the hands you play now are not being recorded. The game itself goes on as usual.</source>
-        <translation>Nie można zapisać historii rozdań w %1, więc obecne rozdania nie zostaną w niej zapisane. Sama gra toczy się normalnie.</translation>
+        <translation>Nie można zapisać historii rozdań w %1, więc bieżące rozdania nie są rejestrowane. Sama gra toczy się normalnie.</translation>
     </message>
     <message>
         <source>The file %1 belongs to another program, so your game history could not be kept in it. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii rozdań. Zmieniono jego nazwę na %2, nie ruszając zawartości; rozpoczęto nową historię.</translation>
+        <translation>Plik %1 należy do innego programu, więc nie można w nim prowadzić historii rozdań. Zmieniono jego nazwę na %2 bez zmiany zawartości; rozpoczęto nową historię.</translation>
     </message>
     <message>
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
-        <translation>Historia rozdań w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2, nie ruszając zawartości; rozpoczęto nową historię.</translation>
+        <translation>Historia rozdań w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2 bez zmiany zawartości; rozpoczęto nową historię.</translation>
     </message>
 </context>
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Pas przy %n punkcie: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
-            <numerusform>Pas przy %n punktach: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
-            <numerusform>Pas przy %n punktach: wygrana %1; kolejna karta dałaby %2. Koszt: %3.</numerusform>
+            <numerusform>Pas przy %n punkcie: szansa na wygraną %1; kolejna karta dawała %2. Koszt: %3.</numerusform>
+            <numerusform>Pas przy %n punktach: szansa na wygraną %1; kolejna karta dawała %2. Koszt: %3.</numerusform>
+            <numerusform>Pas przy %n punktach: szansa na wygraną %1; kolejna karta dawała %2. Koszt: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Karta przy %n punkcie: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
-            <numerusform>Karta przy %n punktach: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
-            <numerusform>Karta przy %n punktach: wygrana %1; pas dałby %2. Koszt: %3.</numerusform>
+            <numerusform>Kolejna karta przy %n punkcie: szansa na wygraną %1; pas dawał %2. Koszt: %3.</numerusform>
+            <numerusform>Kolejna karta przy %n punktach: szansa na wygraną %1; pas dawał %2. Koszt: %3.</numerusform>
+            <numerusform>Kolejna karta przy %n punktach: szansa na wygraną %1; pas dawał %2. Koszt: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -532,34 +541,23 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>draw</source>
-        <translation>dobierz</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>pas</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Pas: wygrana %1 · Karta: fura %2 · Rada: %3, %4</translation>
-    </message>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
             <numerusform>Pas przy %n punkcie daje wygraną w %1 rozdań</numerusform>
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
             <numerusform>Pas przy %n punktach daje wygraną w %1 rozdań</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Pas: wygrana %1 · Kolejna karta: wygrana %2, fura %3</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>
-    <message>
-        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
-        <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Brak zapisanych błędów: rozdania przy 14–17 punktach, gdzie pas wydaje się bezpieczny.</translation>
-    </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
@@ -574,15 +572,6 @@
             <numerusform>Karty: %1. %n punktów: pas czy kolejna karta?</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>Przy %n punkcie pas wygrywa %1, kolejna karta %2.</numerusform>
-            <numerusform>Przy %n punktach pas wygrywa %1, kolejna karta %2.</numerusform>
-            <numerusform>Przy %n punktach pas wygrywa %1, kolejna karta %2.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Right.</source>
         <translation>Dobrze.</translation>
@@ -593,29 +582,43 @@
     </message>
     <message>
         <source>Right answers: %1 of %2. In a row: %3 of %4.</source>
-        <translation>Dobre odpowiedzi: %1 z %2. Z rzędu: %3 z %4.</translation>
+        <translation>Poprawne odpowiedzi: %1 z %2. Z rzędu: %3 z %4.</translation>
     </message>
     <message>
         <source>Ten right in a row: practice done. Right answers: %1 of %2.</source>
-        <translation>Dziesięć dobrych z rzędu: trening zaliczony. Dobre odpowiedzi: %1 z %2.</translation>
+        <translation>Dziesięć poprawnych odpowiedzi z rzędu: trening zaliczony. Poprawne odpowiedzi: %1 z %2.</translation>
     </message>
     <message>
         <source>Practice ended. Right answers: %1 of %2.</source>
-        <translation>Trening przerwany. Dobre odpowiedzi: %1 z %2.</translation>
+        <translation>Trening przerwany. Poprawne odpowiedzi: %1 z %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n answers, %1 right (%2)</source>
         <extracomment>Practice answers kept, shown apart from the games: &quot;45 answers, 38 right (84.4%)&quot;.</extracomment>
         <translation>
-            <numerusform>%n odpowiedź, dobrych %1 (%2)</numerusform>
-            <numerusform>%n odpowiedzi, dobrych %1 (%2)</numerusform>
-            <numerusform>%n odpowiedzi, dobrych %1 (%2)</numerusform>
+            <numerusform>%n odpowiedź, poprawnych %1 (%2)</numerusform>
+            <numerusform>%n odpowiedzi, poprawnych %1 (%2)</numerusform>
+            <numerusform>%n odpowiedzi, poprawnych %1 (%2)</numerusform>
         </translation>
     </message>
     <message>
-        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
-        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Nie było jeszcze treningu: Gra → Trening rozdaje karty przy sumach, przy których mylisz się najczęściej.</translation>
+        <source>No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Brak zapisanych błędów: rozdania przy 14–17 punktach, gdzie pas wydaje się bezpieczny.</translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>Przy %n punkcie szansa na wygraną: pas %1, kolejna karta %2.</numerusform>
+            <numerusform>Przy %n punktach szansa na wygraną: pas %1, kolejna karta %2.</numerusform>
+            <numerusform>Przy %n punktach szansa na wygraną: pas %1, kolejna karta %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game &gt; Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it. A menu path is written with &quot;&gt;&quot; between its items, as the game&apos;s guide writes it.</extracomment>
+        <translation>Nie było jeszcze treningu: Gra &gt; Trening rozdaje karty przy sumach, przy których mylisz się najczęściej.</translation>
     </message>
 </context>
 <context>
@@ -654,9 +657,14 @@
 <context>
     <name>SpokenTable</name>
     <message>
-        <source>%1, %2 against %3.</source>
+        <source>%1, %2 to %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 do %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A hand as it comes on the table: whose it is, then its cards, e.g. &quot;Your hand: five of diamonds, two of diamonds.&quot;</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +691,6 @@
         <source>none, every move was the best</source>
         <extracomment>Where the player most often left the best move: nowhere.</extracomment>
         <translation>brak, każdy ruch był najlepszy</translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>pas przy %1, %Ln raz</numerusform>
-            <numerusform>pas przy %1, %Ln razy</numerusform>
-            <numerusform>pas przy %1, %Ln razy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>pas przy %1–%2, %Ln raz</numerusform>
-            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
-            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>dobranie przy %1, %Ln raz</numerusform>
-            <numerusform>dobranie przy %1, %Ln razy</numerusform>
-            <numerusform>dobranie przy %1, %Ln razy</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>dobranie przy %1–%2, %Ln raz</numerusform>
-            <numerusform>dobranie przy %1–%2, %Ln razy</numerusform>
-            <numerusform>dobranie przy %1–%2, %Ln razy</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
@@ -746,10 +720,6 @@
         <translation>jeszcze brak</translation>
     </message>
     <message>
-        <source>Your history of games could not be read.</source>
-        <translation>Nie udało się odczytać historii rozdań.</translation>
-    </message>
-    <message>
         <source>Current game, %1, %2</source>
         <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
         <translation>Bieżąca gra, %1, %2</translation>
@@ -763,6 +733,44 @@
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
         <translation>%1, %2, %3, przerwana</translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>pas przy %1, %Ln raz</numerusform>
+            <numerusform>pas przy %1, %Ln razy</numerusform>
+            <numerusform>pas przy %1, %Ln razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>pas przy %1–%2, %Ln raz</numerusform>
+            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
+            <numerusform>pas przy %1–%2, %Ln razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>kolejna karta przy %1, %Ln raz</numerusform>
+            <numerusform>kolejna karta przy %1, %Ln razy</numerusform>
+            <numerusform>kolejna karta przy %1, %Ln razy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>kolejna karta przy %1–%2, %Ln raz</numerusform>
+            <numerusform>kolejna karta przy %1–%2, %Ln razy</numerusform>
+            <numerusform>kolejna karta przy %1–%2, %Ln razy</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your hand history could not be read.</source>
+        <translation>Nie udało się odczytać historii rozdań.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +792,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>MIT licence</source>
+        <source>MIT License</source>
         <translation>Licencja MIT</translation>
     </message>
 </context>
@@ -819,7 +827,7 @@
     </message>
     <message>
         <source>Result</source>
-        <translation>Rozstrzygnięcie</translation>
+        <translation>Wynik</translation>
     </message>
     <message>
         <source>Player:</source>
@@ -938,11 +946,35 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Wpisz liczbę całkowitą od 1 do 100</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewBox</name>
+    <message>
+        <source>Вы проиграли</source>
+        <extracomment>The play-again dialog&apos;s title: &quot;You have lost&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Przegrana</translation>
+    </message>
+    <message>
+        <source>Сыграем ещё?</source>
+        <extracomment>The play-again question: &quot;Shall we play again?&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Gramy dalej?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <extracomment>&quot;Yes&quot;, playing again. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>&quot;No&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Nie</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1004,8 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Wpisz liczbę całkowitą od 1 do 100</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1115,10 +1148,6 @@
         <translation>Odsetek wygranych:</translation>
     </message>
     <message>
-        <source>Best play wins:</source>
-        <translation>Wygrane przy najlepszej grze:</translation>
-    </message>
-    <message>
         <source>Money won:</source>
         <translation>Wygrane pieniądze:</translation>
     </message>
@@ -1135,10 +1164,6 @@
         <translation>Największa przegrana w rozdaniu:</translation>
     </message>
     <message>
-        <source>Best final money:</source>
-        <translation>Najlepszy wynik gry:</translation>
-    </message>
-    <message>
         <source>Longest winning streak:</source>
         <translation>Najdłuższa seria wygranych:</translation>
     </message>
@@ -1152,11 +1177,7 @@
     </message>
     <message>
         <source>Best move chosen:</source>
-        <translation>Wybrany najlepszy ruch:</translation>
-    </message>
-    <message>
-        <source>Most frequent slip:</source>
-        <translation>Najczęstszy błąd:</translation>
+        <translation>Wybór najlepszego ruchu:</translation>
     </message>
     <message>
         <source>Expected cost:</source>
@@ -1169,10 +1190,6 @@
     <message>
         <source>Game</source>
         <translation>Gra</translation>
-    </message>
-    <message>
-        <source>Reset statistics...</source>
-        <translation>Wyzeruj statystyki…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1193,6 +1210,22 @@
     <message>
         <source>Export history…</source>
         <translation>Eksportuj historię…</translation>
+    </message>
+    <message>
+        <source>Win rate with best play:</source>
+        <translation>Odsetek wygranych (najlepsza gra):</translation>
+    </message>
+    <message>
+        <source>Most money at a game&apos;s end:</source>
+        <translation>Najlepszy wynik gry:</translation>
+    </message>
+    <message>
+        <source>Most common mistake:</source>
+        <translation>Najczęstszy błąd:</translation>
+    </message>
+    <message>
+        <source>Reset statistics…</source>
+        <translation>Wyzeruj statystyki…</translation>
     </message>
 </context>
 <context>
@@ -1218,12 +1251,12 @@
         <translation>&amp;Gra:</translation>
     </message>
     <message>
-        <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Rozdania, od najnowszych</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, newest first</source>
+        <translation>&amp;Rozdania, od najnowszych</translation>
     </message>
 </context>
 <context>
@@ -1319,11 +1352,11 @@
         <translation>Dobierz kartę</translation>
     </message>
     <message>
-        <source>The colour of the text.</source>
+        <source>The color of the text.</source>
         <translation>Kolor tekstu.</translation>
     </message>
     <message>
-        <source>The colour of the table.</source>
+        <source>The color of the table.</source>
         <translation>Kolor stołu.</translation>
     </message>
 </context>
@@ -1333,11 +1366,6 @@
         <source>Hand</source>
         <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
         <translation>Rozdanie</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Kiedy</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1363,11 +1391,6 @@
         <translation>Wynik</translation>
     </message>
     <message>
-        <source>Money after</source>
-        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Pieniądze po</translation>
-    </message>
-    <message>
         <source>Your moves</source>
         <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
         <translation>Twoje ruchy</translation>
@@ -1376,6 +1399,16 @@
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
         <translation>Koszt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Czas</translation>
+    </message>
+    <message>
+        <source>Money after hand</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Stan po rozdaniu</translation>
     </message>
 </context>
 <context>
@@ -1438,13 +1471,13 @@
         <translation>Z %1 nie trafisz na listę najlepszych wyników.</translation>
     </message>
     <message>
-        <source>Your %1 takes place %2.</source>
-        <translation>Z %1 zajmujesz %2. miejsce.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your %1 is in place %2.</source>
+        <translation>Z %1 zajmujesz %2. miejsce.</translation>
     </message>
 </context>
 <context>
@@ -1466,34 +1499,19 @@
         <translation>Zerowanie statystyk</translation>
     </message>
     <message>
-        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <source>Forget every game and hand you have played? The statistics start again from zero, and this cannot be undone.</source>
         <translation>Usunąć wszystkie rozegrane gry i rozdania? Statystyki zaczną się od zera, a tego nie da się cofnąć.</translation>
     </message>
     <message>
-        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <source>The statistics could not be reset: your hand history could not be changed.</source>
         <translation>Nie udało się wyzerować statystyk: nie można było zmienić historii rozdań.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TYourHandsBox</name>
     <message>
-        <source>Your cards then</source>
-        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Twoje karty wtedy</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Ruch</translation>
-    </message>
-    <message>
-        <source>Stopping wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Pas wygrywa</translation>
-    </message>
-    <message>
-        <source>Another card wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Karta wygrywa</translation>
     </message>
     <message>
         <source>Best move</source>
@@ -1508,18 +1526,9 @@
         <translation>Wszystkie gry</translation>
     </message>
     <message>
-        <source>No hand with a mistake.</source>
-        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
-        <translation>Brak rozdań z błędem.</translation>
-    </message>
-    <message>
         <source>&amp;Decisions</source>
         <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
         <translation>&amp;Decyzje</translation>
-    </message>
-    <message>
-        <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>&amp;Decyzje rozdania %1: nie było wyboru</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
@@ -1533,6 +1542,30 @@
             <numerusform>%Ln rozdania</numerusform>
             <numerusform>%Ln rozdań</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your cards at the time</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Karty w chwili decyzji</translation>
+    </message>
+    <message>
+        <source>Chance to win on Stop</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on stopping.</extracomment>
+        <translation>Szansa przy pasie</translation>
+    </message>
+    <message>
+        <source>Chance to win on another card</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on another card.</extracomment>
+        <translation>Szansa z kolejną kartą</translation>
+    </message>
+    <message>
+        <source>No hands with mistakes.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Brak rozdań z błędami.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no choice to make</source>
+        <translation>&amp;Decyzje rozdania %1: nie było wyboru</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,6 @@
 <context>
     <name>CardNames</name>
     <message>
-        <source>pale green with grey-teal dots</source>
-        <translation>бледно-зелёная в серо-бирюзовый горошек</translation>
-    </message>
-    <message>
         <source>aqua and teal streaks of light</source>
         <translation>бирюзовые и сине-зелёные полосы света</translation>
     </message>
@@ -266,6 +262,10 @@
         <source>king of spades</source>
         <translation>король пик</translation>
     </message>
+    <message>
+        <source>pale green with gray-teal dots</source>
+        <translation>бледно-зелёная в серо-бирюзовый горошек</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>
@@ -329,11 +329,6 @@
         <translation>вы остановились на %1, хотя лучше было взять ещё карту</translation>
     </message>
     <message>
-        <source>you took a card on %1 where stopping was better</source>
-        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
-        <translation>вы взяли карту на %1, хотя лучше было остановиться</translation>
-    </message>
-    <message>
         <source> and </source>
         <extracomment>Joins two wrong moves of one hand.</extracomment>
         <translation> и </translation>
@@ -342,20 +337,6 @@
         <source>every move was the best</source>
         <extracomment>Part of a hand read by a screen reader.</extracomment>
         <translation>все ходы были лучшими</translation>
-    </message>
-    <message>
-        <source>no move to choose</source>
-        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>выбирать было нечего</translation>
-    </message>
-    <message>
-        <source>won %1 against %2</source>
-        <translation>выигрыш, %1 против %2</translation>
-    </message>
-    <message>
-        <source>lost %1 against %2</source>
-        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>проигрыш, %1 против %2</translation>
     </message>
     <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
@@ -368,37 +349,18 @@
         <translation>Раздача %1, %2, ставка %3: %4, %5, потери %6</translation>
     </message>
     <message>
-        <source>More on %1</source>
-        <extracomment>A More card pressed on these points.</extracomment>
-        <translation>Ещё на %1</translation>
-    </message>
-    <message>
         <source>Stop on %1</source>
         <extracomment>A Stop pressed on these points.</extracomment>
         <translation>Стоп на %1</translation>
-    </message>
-    <message>
-        <source>More card</source>
-        <extracomment>The best move of a decision.</extracomment>
-        <translation>Ещё карту</translation>
     </message>
     <message>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <source>Took a card on %1 with %2</source>
-        <translation>Взяли карту на %1, на руках %2</translation>
-    </message>
-    <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
         <translation>Остановились на %1, на руках %2</translation>
-    </message>
-    <message>
-        <source>stopping wins %1, another card %2</source>
-        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>стоп выигрывает %1, ещё карта — %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -418,6 +380,53 @@
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
         <translation>%1: %2; %3, потери %4.</translation>
     </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <extracomment>When a hand was settled, this year: a QDateTime format, e.g. &quot;5 Mar 14:03&quot;. d day, M month&apos;s number, MMM its short name, HH:mm the time. Write it as dates are written in your language.</extracomment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>you took another card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>вы взяли ещё карту на %1, хотя лучше было остановиться</translation>
+    </message>
+    <message>
+        <source>no choice to make</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>выбирать было нечего</translation>
+    </message>
+    <message>
+        <source>won %1 to %2</source>
+        <translation>выигрыш, %1 против %2</translation>
+    </message>
+    <message>
+        <source>lost %1 to %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>проигрыш, %1 против %2</translation>
+    </message>
+    <message>
+        <source>Another card on %1</source>
+        <extracomment>A More card pressed on these points: the move another card.</extracomment>
+        <translation>Ещё карта на %1</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Ещё карта</translation>
+    </message>
+    <message>
+        <source>Took another card on %1 with %2</source>
+        <translation>Взяли ещё карту на %1, на руках %2</translation>
+    </message>
+    <message>
+        <source>stopping had a %1 chance to win, another card %2</source>
+        <extracomment>A decision read by a screen reader: each move&apos;s chance to win (not winnings), e.g. &quot;stopping had a 36.70% chance to win, another card 39.90%&quot;.</extracomment>
+        <translation>шанс на выигрыш: стоп — %1, ещё карта — %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryExportDialog</name>
@@ -435,12 +444,12 @@
         <translation>Не удалось экспортировать историю: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n раздача записана в %1, а её решения — в %2.</numerusform>
-            <numerusform>%n раздачи записаны в %1, а их решения — в %2.</numerusform>
-            <numerusform>%n раздач записано в %1, а их решения — в %2.</numerusform>
+            <numerusform>%Ln раздача записана в %1, а её решения — в %2.</numerusform>
+            <numerusform>%Ln раздачи записаны в %1, а их решения — в %2.</numerusform>
+            <numerusform>%Ln раздач записано в %1, а их решения — в %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -462,21 +471,21 @@
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
-            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
-            <numerusform>Стоп на %n выигрывает %1, ещё карта — %2. Потери: %3.</numerusform>
+            <numerusform>Стоп на %n: шанс на выигрыш %1, с ещё одной картой было бы %2. Потери: %3.</numerusform>
+            <numerusform>Стоп на %n: шанс на выигрыш %1, с ещё одной картой было бы %2. Потери: %3.</numerusform>
+            <numerusform>Стоп на %n: шанс на выигрыш %1, с ещё одной картой было бы %2. Потери: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
-            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
-            <numerusform>Ещё карта на %n выигрывает %1, стоп — %2. Потери: %3.</numerusform>
+            <numerusform>Ещё карта на %n: шанс на выигрыш %1, при стопе было бы %2. Потери: %3.</numerusform>
+            <numerusform>Ещё карта на %n: шанс на выигрыш %1, при стопе было бы %2. Потери: %3.</numerusform>
+            <numerusform>Ещё карта на %n: шанс на выигрыш %1, при стопе было бы %2. Потери: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -532,38 +541,27 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>draw</source>
-        <translation>ещё</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>стоп</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Стоп: выигрыш %1 · Ещё: перебор %2 · Совет: %3, %4</translation>
-    </message>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
-            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
-            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
-            <numerusform>Стоп на %n выигрывает %1 раздач</numerusform>
+            <numerusform>Стоп на %n даёт выигрыш в %1 раздач</numerusform>
+            <numerusform>Стоп на %n даёт выигрыш в %1 раздач</numerusform>
+            <numerusform>Стоп на %n даёт выигрыш в %1 раздач</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Стоп: выигрыш %1 · Ещё карта: выигрыш %2, перебор %3</translation>
     </message>
 </context>
 <context>
     <name>PracticeTexts</name>
     <message>
-        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
-        <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Ошибок пока нет: раздачи на 14–17 очках, где остановиться кажется безопасно.</translation>
-    </message>
-    <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
-        <translation>Раздачи на тех очках, где вы чаще всего ошибаетесь: %1.</translation>
+        <translation>Раздачи с суммами очков, на которых вы чаще всего ошибаетесь: %1.</translation>
     </message>
     <message numerus="yes">
         <source>Cards: %1. %n points: stop, or another card?</source>
@@ -572,15 +570,6 @@
             <numerusform>На руках: %1. %n очко: стоп или ещё карту?</numerusform>
             <numerusform>На руках: %1. %n очка: стоп или ещё карту?</numerusform>
             <numerusform>На руках: %1. %n очков: стоп или ещё карту?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>При %n очке стоп выигрывает %1, ещё карта — %2.</numerusform>
-            <numerusform>При %n очках стоп выигрывает %1, ещё карта — %2.</numerusform>
-            <numerusform>При %n очках стоп выигрывает %1, ещё карта — %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -613,9 +602,23 @@
         </translation>
     </message>
     <message>
-        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
-        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Тренировок ещё не было: «Игра» → «Тренировка» даёт раздачи на тех очках, где вы чаще всего ошибаетесь.</translation>
+        <source>No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Записанных ошибок пока нет: раздачи при 14–17 очках, где остановка кажется безопасной.</translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>При %n очке шанс на выигрыш: стоп — %1, ещё карта — %2.</numerusform>
+            <numerusform>При %n очках шанс на выигрыш: стоп — %1, ещё карта — %2.</numerusform>
+            <numerusform>При %n очках шанс на выигрыш: стоп — %1, ещё карта — %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game &gt; Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it. A menu path is written with &quot;&gt;&quot; between its items, as the game&apos;s guide writes it.</extracomment>
+        <translation>Тренировок ещё не было: в меню «Игра» &gt; «Тренировка» можно потренироваться на суммах очков, на которых вы чаще всего ошибаетесь.</translation>
     </message>
 </context>
 <context>
@@ -654,9 +657,14 @@
 <context>
     <name>SpokenTable</name>
     <message>
-        <source>%1, %2 against %3.</source>
+        <source>%1, %2 to %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 против %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A hand as it comes on the table: whose it is, then its cards, e.g. &quot;Your hand: five of diamonds, two of diamonds.&quot;</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -683,40 +691,6 @@
         <source>none, every move was the best</source>
         <extracomment>Where the player most often left the best move: nowhere.</extracomment>
         <translation>нет, все ходы были лучшими</translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>остановились на %1, %Ln раз</numerusform>
-            <numerusform>остановились на %1, %Ln раза</numerusform>
-            <numerusform>остановились на %1, %Ln раз</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>остановились на %1–%2, %Ln раз</numerusform>
-            <numerusform>остановились на %1–%2, %Ln раза</numerusform>
-            <numerusform>остановились на %1–%2, %Ln раз</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>брали карту на %1, %Ln раз</numerusform>
-            <numerusform>брали карту на %1, %Ln раза</numerusform>
-            <numerusform>брали карту на %1, %Ln раз</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
-            <numerusform>брали карту на %1–%2, %Ln раза</numerusform>
-            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
@@ -746,10 +720,6 @@
         <translation>пока нет</translation>
     </message>
     <message>
-        <source>Your history of games could not be read.</source>
-        <translation>Не удалось прочитать историю раздач.</translation>
-    </message>
-    <message>
         <source>Current game, %1, %2</source>
         <extracomment>The game in play in the list of games: the player&apos;s name and money.</extracomment>
         <translation>Текущая игра, %1, %2</translation>
@@ -763,6 +733,44 @@
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
         <translation>%1, %2, %3, прервана</translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>стоп на %1 (%Ln раз)</numerusform>
+            <numerusform>стоп на %1 (%Ln раза)</numerusform>
+            <numerusform>стоп на %1 (%Ln раз)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>стоп на %1–%2 (%Ln раз)</numerusform>
+            <numerusform>стоп на %1–%2 (%Ln раза)</numerusform>
+            <numerusform>стоп на %1–%2 (%Ln раз)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>ещё карта на %1 (%Ln раз)</numerusform>
+            <numerusform>ещё карта на %1 (%Ln раза)</numerusform>
+            <numerusform>ещё карта на %1 (%Ln раз)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>ещё карта на %1–%2 (%Ln раз)</numerusform>
+            <numerusform>ещё карта на %1–%2 (%Ln раза)</numerusform>
+            <numerusform>ещё карта на %1–%2 (%Ln раз)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your hand history could not be read.</source>
+        <translation>Не удалось прочитать историю раздач.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +792,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>MIT licence</source>
+        <source>MIT License</source>
         <translation>Лицензия MIT</translation>
     </message>
 </context>
@@ -911,7 +919,7 @@
     </message>
     <message>
         <source>Point out mistakes</source>
-        <translation>Указывать ошибки</translation>
+        <translation>Указывать на ошибки</translation>
     </message>
 </context>
 <context>
@@ -934,6 +942,7 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
         <translation>Введите целое число от 1 до 100</translation>
     </message>
     <message>
@@ -943,6 +952,29 @@
     <message>
         <source>Your name</source>
         <translation>Ваше имя</translation>
+    </message>
+</context>
+<context>
+    <name>TNewBox</name>
+    <message>
+        <source>Вы проиграли</source>
+        <extracomment>The play-again dialog&apos;s title: &quot;You have lost&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Вы проиграли</translation>
+    </message>
+    <message>
+        <source>Сыграем ещё?</source>
+        <extracomment>The play-again question: &quot;Shall we play again?&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Сыграем ещё?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <extracomment>&quot;Yes&quot;, playing again. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>&quot;No&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -972,6 +1004,7 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
         <translation>Введите целое число от 1 до 100</translation>
     </message>
     <message>
@@ -1115,10 +1148,6 @@
         <translation>Доля выигрышей:</translation>
     </message>
     <message>
-        <source>Best play wins:</source>
-        <translation>Доля выигрышей при лучшей игре:</translation>
-    </message>
-    <message>
         <source>Money won:</source>
         <translation>Выиграно денег:</translation>
     </message>
@@ -1133,10 +1162,6 @@
     <message>
         <source>Biggest loss in a hand:</source>
         <translation>Наибольший проигрыш за раздачу:</translation>
-    </message>
-    <message>
-        <source>Best final money:</source>
-        <translation>Лучший итог игры:</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
@@ -1155,10 +1180,6 @@
         <translation>Выбран лучший ход:</translation>
     </message>
     <message>
-        <source>Most frequent slip:</source>
-        <translation>Чаще всего ошибались:</translation>
-    </message>
-    <message>
         <source>Expected cost:</source>
         <translation>Ожидаемые потери:</translation>
     </message>
@@ -1169,10 +1190,6 @@
     <message>
         <source>Game</source>
         <translation>Игра</translation>
-    </message>
-    <message>
-        <source>Reset statistics...</source>
-        <translation>Сбросить статистику…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1193,6 +1210,22 @@
     <message>
         <source>Export history…</source>
         <translation>Экспорт истории…</translation>
+    </message>
+    <message>
+        <source>Win rate with best play:</source>
+        <translation>Доля выигрышей при лучшей игре:</translation>
+    </message>
+    <message>
+        <source>Most money at a game&apos;s end:</source>
+        <translation>Лучший итог игры:</translation>
+    </message>
+    <message>
+        <source>Most common mistake:</source>
+        <translation>Самая частая ошибка:</translation>
+    </message>
+    <message>
+        <source>Reset statistics…</source>
+        <translation>Сбросить статистику…</translation>
     </message>
 </context>
 <context>
@@ -1218,12 +1251,12 @@
         <translation>&amp;Игра:</translation>
     </message>
     <message>
-        <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Раздачи, сначала новые</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, newest first</source>
+        <translation>&amp;Раздачи, сначала новые</translation>
     </message>
 </context>
 <context>
@@ -1319,11 +1352,11 @@
         <translation>Ещё карту</translation>
     </message>
     <message>
-        <source>The colour of the text.</source>
+        <source>The color of the text.</source>
         <translation>Цвет текста.</translation>
     </message>
     <message>
-        <source>The colour of the table.</source>
+        <source>The color of the table.</source>
         <translation>Цвет стола.</translation>
     </message>
 </context>
@@ -1333,11 +1366,6 @@
         <source>Hand</source>
         <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
         <translation>Раздача</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Когда</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1363,11 +1391,6 @@
         <translation>Итог</translation>
     </message>
     <message>
-        <source>Money after</source>
-        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Деньги после</translation>
-    </message>
-    <message>
         <source>Your moves</source>
         <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
         <translation>Ваши ходы</translation>
@@ -1376,6 +1399,16 @@
         <source>Cost</source>
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
         <translation>Потери</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Money after hand</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Деньги после раздачи</translation>
     </message>
 </context>
 <context>
@@ -1438,13 +1471,13 @@
         <translation>С %1 в таблицу рекордов не попасть.</translation>
     </message>
     <message>
-        <source>Your %1 takes place %2.</source>
-        <translation>С %1 вы на %2-м месте.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your %1 is in place %2.</source>
+        <translation>С %1 вы на %2-м месте.</translation>
     </message>
 </context>
 <context>
@@ -1466,34 +1499,19 @@
         <translation>Сброс статистики</translation>
     </message>
     <message>
-        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <source>Forget every game and hand you have played? The statistics start again from zero, and this cannot be undone.</source>
         <translation>Удалить сведения обо всех сыгранных играх и раздачах? Статистика начнётся с нуля, и отменить это будет нельзя.</translation>
     </message>
     <message>
-        <source>The statistics could not be reset: your history of games could not be changed.</source>
+        <source>The statistics could not be reset: your hand history could not be changed.</source>
         <translation>Не удалось сбросить статистику: историю раздач не получилось изменить.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TYourHandsBox</name>
     <message>
-        <source>Your cards then</source>
-        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Ваши карты тогда</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Ход</translation>
-    </message>
-    <message>
-        <source>Stopping wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Стоп выигрывает</translation>
-    </message>
-    <message>
-        <source>Another card wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Ещё карта выигрывает</translation>
     </message>
     <message>
         <source>Best move</source>
@@ -1508,18 +1526,9 @@
         <translation>Все игры</translation>
     </message>
     <message>
-        <source>No hand with a mistake.</source>
-        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
-        <translation>Раздач с ошибкой нет.</translation>
-    </message>
-    <message>
         <source>&amp;Decisions</source>
         <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
         <translation>Р&amp;ешения</translation>
-    </message>
-    <message>
-        <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>Р&amp;ешения раздачи %1: выбирать было нечего</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
@@ -1533,6 +1542,30 @@
             <numerusform>%Ln раздачи</numerusform>
             <numerusform>%Ln раздач</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your cards at the time</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Карты на тот момент</translation>
+    </message>
+    <message>
+        <source>Chance to win on Stop</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on stopping.</extracomment>
+        <translation>Шанс при стопе</translation>
+    </message>
+    <message>
+        <source>Chance to win on another card</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on another card.</extracomment>
+        <translation>Шанс с ещё картой</translation>
+    </message>
+    <message>
+        <source>No hands with mistakes.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Раздач с ошибками нет.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no choice to make</source>
+        <translation>Р&amp;ешения раздачи %1: выбирать было нечего</translation>
     </message>
 </context>
 </TS>

@@ -219,10 +219,6 @@
         <translation>король пік</translation>
     </message>
     <message>
-        <source>pale green with grey-teal dots</source>
-        <translation>блідо-зелена в сіро-бірюзовий горошок</translation>
-    </message>
-    <message>
         <source>aqua and teal streaks of light</source>
         <translation>бірюзові й синьо-зелені промені світла</translation>
     </message>
@@ -265,6 +261,10 @@
     <message>
         <source>striped fish in blue water</source>
         <translation>смугаста рибка в синій воді</translation>
+    </message>
+    <message>
+        <source>pale green with gray-teal dots</source>
+        <translation>блідо-зелена в сіро-бірюзовий горошок</translation>
     </message>
 </context>
 <context>
@@ -329,11 +329,6 @@
         <translation>ви зупинилися на %1, хоча краще було взяти ще карту</translation>
     </message>
     <message>
-        <source>you took a card on %1 where stopping was better</source>
-        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
-        <translation>ви взяли карту на %1, хоча краще було зупинитися</translation>
-    </message>
-    <message>
         <source> and </source>
         <extracomment>Joins two wrong moves of one hand.</extracomment>
         <translation> і </translation>
@@ -341,21 +336,7 @@
     <message>
         <source>every move was the best</source>
         <extracomment>Part of a hand read by a screen reader.</extracomment>
-        <translation>усі ходи найкращі</translation>
-    </message>
-    <message>
-        <source>no move to choose</source>
-        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
-        <translation>вибирати не було з чого</translation>
-    </message>
-    <message>
-        <source>won %1 against %2</source>
-        <translation>виграш, %1 проти %2</translation>
-    </message>
-    <message>
-        <source>lost %1 against %2</source>
-        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
-        <translation>програш, %1 проти %2</translation>
+        <translation>усі ходи були найкращими</translation>
     </message>
     <message>
         <source>Hand %1, %2, bet %3: %4, %5</source>
@@ -368,37 +349,18 @@
         <translation>Роздача %1, %2, ставка %3: %4, %5, втрати %6</translation>
     </message>
     <message>
-        <source>More on %1</source>
-        <extracomment>A More card pressed on these points.</extracomment>
-        <translation>Ще на %1</translation>
-    </message>
-    <message>
         <source>Stop on %1</source>
         <extracomment>A Stop pressed on these points.</extracomment>
-        <translation>Стоп на %1</translation>
-    </message>
-    <message>
-        <source>More card</source>
-        <extracomment>The best move of a decision.</extracomment>
-        <translation>Ще карту</translation>
+        <translation>Зупинка на %1</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation>Стоп</translation>
-    </message>
-    <message>
-        <source>Took a card on %1 with %2</source>
-        <translation>Ще карта на %1, на руках %2</translation>
+        <translation>Зупинка</translation>
     </message>
     <message>
         <source>Stopped on %1 with %2</source>
         <extracomment>A decision read by a screen reader: the points and the cards then.</extracomment>
         <translation>Зупинка на %1, на руках %2</translation>
-    </message>
-    <message>
-        <source>stopping wins %1, another card %2</source>
-        <extracomment>A decision read by a screen reader: the chance to win of each move.</extracomment>
-        <translation>зупинка виграє %1, ще карта — %2</translation>
     </message>
     <message>
         <source>%1: %2; the best move.</source>
@@ -418,6 +380,53 @@
         <extracomment>A decision read by a screen reader that was not the best move, with its cost.</extracomment>
         <translation>%1: %2; %3, втрати %4.</translation>
     </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <extracomment>When a hand was settled, this year: a QDateTime format, e.g. &quot;5 Mar 14:03&quot;. d day, M month&apos;s number, MMM its short name, HH:mm the time. Write it as dates are written in your language.</extracomment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>d MMM yyyy HH:mm</source>
+        <translation>d MMM yyyy HH:mm</translation>
+    </message>
+    <message>
+        <source>you took another card on %1 where stopping was better</source>
+        <extracomment>Part of a hand read by a screen reader: a wrong More card.</extracomment>
+        <translation>ви взяли ще карту на %1, хоча краще було зупинитися</translation>
+    </message>
+    <message>
+        <source>no choice to make</source>
+        <extracomment>Part of a hand read by a screen reader: the first two cards made 20 or 21.</extracomment>
+        <translation>вибирати не було з чого</translation>
+    </message>
+    <message>
+        <source>won %1 to %2</source>
+        <translation>виграш, %1 проти %2</translation>
+    </message>
+    <message>
+        <source>lost %1 to %2</source>
+        <extracomment>Part of a hand read by a screen reader: the player&apos;s points, then the computer&apos;s.</extracomment>
+        <translation>програш, %1 проти %2</translation>
+    </message>
+    <message>
+        <source>Another card on %1</source>
+        <extracomment>A More card pressed on these points: the move another card.</extracomment>
+        <translation>Ще карта на %1</translation>
+    </message>
+    <message>
+        <source>Another card</source>
+        <extracomment>The best move of a decision.</extracomment>
+        <translation>Ще карта</translation>
+    </message>
+    <message>
+        <source>Took another card on %1 with %2</source>
+        <translation>Ще карта на %1, на руках %2</translation>
+    </message>
+    <message>
+        <source>stopping had a %1 chance to win, another card %2</source>
+        <extracomment>A decision read by a screen reader: each move&apos;s chance to win (not winnings), e.g. &quot;stopping had a 36.70% chance to win, another card 39.90%&quot;.</extracomment>
+        <translation>шанс на виграш: зупинка — %1, ще карта — %2</translation>
+    </message>
 </context>
 <context>
     <name>HistoryExportDialog</name>
@@ -435,12 +444,12 @@
         <translation>Не вдалося експортувати історію: %1</translation>
     </message>
     <message numerus="yes">
-        <source>%n hand(s) written to %1, and their decisions to %2.</source>
+        <source>%Ln hand(s) written to %1, and their decisions to %2.</source>
         <extracomment>After Export history: how many hands were written, and the two files.</extracomment>
         <translation>
-            <numerusform>%n роздачу записано до %1, а рішення — до %2.</numerusform>
-            <numerusform>%n роздачі записано до %1, а рішення — до %2.</numerusform>
-            <numerusform>%n роздач записано до %1, а рішення — до %2.</numerusform>
+            <numerusform>%Ln роздачу записано до %1, а рішення — до %2.</numerusform>
+            <numerusform>%Ln роздачі записано до %1, а рішення — до %2.</numerusform>
+            <numerusform>%Ln роздач записано до %1, а рішення — до %2.</numerusform>
         </translation>
     </message>
 </context>
@@ -462,21 +471,21 @@
 <context>
     <name>MistakeText</name>
     <message numerus="yes">
-        <source>Stopping on %n won %1; another card would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which stopping was the wrong move: its chance to win, the better chance of another card, and what stopping cost in expectation.</extracomment>
+        <source>Stopping on %n had a %1 chance to win; another card had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which stopping was the wrong move. %1 and %2 are chances to win, not winnings: stopping&apos;s, then the better chance of another card; %3 is what stopping cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
-            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
-            <numerusform>Зупинка на %n: шанс %1; ще карта дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс на виграш %1; ще карта дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс на виграш %1; ще карта дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Зупинка на %n: шанс на виграш %1; ще карта дала б %2. Втрати: %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Another card on %n won %1; stopping would have won %2. Cost %3.</source>
-        <extracomment>Said after a hand in which another card was the wrong move: its chance to win, the better chance of stopping, and what the card cost in expectation.</extracomment>
+        <source>Another card on %n had a %1 chance to win; stopping had %2. Cost %3.</source>
+        <extracomment>Said after a hand in which another card was the wrong move. %1 and %2 are chances to win, not winnings: another card&apos;s, then the better chance of stopping; %3 is what the card cost in expectation at the bet.</extracomment>
         <translation>
-            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
-            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
-            <numerusform>Ще карта на %n: шанс %1; зупинка дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс на виграш %1; зупинка дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс на виграш %1; зупинка дала б %2. Втрати: %3.</numerusform>
+            <numerusform>Ще карта на %n: шанс на виграш %1; зупинка дала б %2. Втрати: %3.</numerusform>
         </translation>
     </message>
 </context>
@@ -532,34 +541,23 @@
 </context>
 <context>
     <name>OddsText</name>
-    <message>
-        <source>draw</source>
-        <translation>ще</translation>
-    </message>
-    <message>
-        <source>stop</source>
-        <translation>стоп</translation>
-    </message>
-    <message>
-        <source>Stop: %1 to win · Card: %2 over 21 · Best: %3, %4</source>
-        <translation>Стоп: виграш %1 · Ще: перебір %2 · Порада: %3, %4</translation>
-    </message>
     <message numerus="yes">
-        <source>Stopping at %n wins %1 of hands</source>
+        <source>Stopping on %n wins %1 of hands</source>
+        <extracomment>After a hand: the share of hands that stopping on these points wins.</extracomment>
         <translation>
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
             <numerusform>Зупинившись на %n, ви виграєте %1 роздач</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Stop: %1 to win · Another card: %2 to win, %3 over 21</source>
+        <extracomment>The odds while the player draws: the chance to win on Stop, the chance to win with another card (and best play after it), and the chance that another card goes over 21. It must stay short: one line of the table, 728 pixels.</extracomment>
+        <translation>Стоп: виграш %1 · Ще карта: виграш %2, перебір %3</translation>
+    </message>
 </context>
 <context>
     <name>PracticeTexts</name>
-    <message>
-        <source>No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.</source>
-        <extracomment>Practice with no mistakes kept to go by.</extracomment>
-        <translation>Помилок поки не записано: роздачі на 14–17 очок, де зупинка здається безпечною.</translation>
-    </message>
     <message>
         <source>Hands on the totals you most often get wrong: %1.</source>
         <extracomment>The totals a practice deals, e.g. &quot;15, 16 and 17&quot;.</extracomment>
@@ -572,15 +570,6 @@
             <numerusform>Карти: %1. %n очко: стоп чи ще карту?</numerusform>
             <numerusform>Карти: %1. %n очки: стоп чи ще карту?</numerusform>
             <numerusform>Карти: %1. %n очок: стоп чи ще карту?</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>On %n points stopping wins %1, another card %2.</source>
-        <extracomment>Both chances of a practice hand, e.g. &quot;On 15 points stopping wins 36.7%, another card 41.2%.&quot;</extracomment>
-        <translation>
-            <numerusform>При %n очку зупинка виграє %1, ще карта — %2.</numerusform>
-            <numerusform>При %n очках зупинка виграє %1, ще карта — %2.</numerusform>
-            <numerusform>При %n очках зупинка виграє %1, ще карта — %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -613,9 +602,23 @@
         </translation>
     </message>
     <message>
-        <source>No practice yet: Game, Practice deals hands on the totals you most often get wrong.</source>
-        <extracomment>In Statistics, before any practice: where to find it.</extracomment>
-        <translation>Тренувань ще не було: «Гра» → «Тренування» роздає карти із сумами, на яких ви найчастіше помиляєтеся.</translation>
+        <source>No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.</source>
+        <extracomment>Practice with no mistakes kept to go by.</extracomment>
+        <translation>Помилок поки що не записано: роздачі при 14–17 очках, де зупинка здається безпечною.</translation>
+    </message>
+    <message numerus="yes">
+        <source>On %n points stopping has a %1 chance to win, another card %2.</source>
+        <extracomment>Both chances to win of a practice hand (chances, not winnings), e.g. &quot;On 15 points stopping has a 36.7% chance to win, another card 41.2%.&quot;</extracomment>
+        <translation>
+            <numerusform>При %n очку шанс на виграш: зупинка — %1, ще карта — %2.</numerusform>
+            <numerusform>При %n очках шанс на виграш: зупинка — %1, ще карта — %2.</numerusform>
+            <numerusform>При %n очках шанс на виграш: зупинка — %1, ще карта — %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No practice yet: Game &gt; Practice deals hands on the totals you most often get wrong.</source>
+        <extracomment>In Statistics, before any practice: where to find it. A menu path is written with &quot;&gt;&quot; between its items, as the game&apos;s guide writes it.</extracomment>
+        <translation>Тренувань ще не було: у меню «Гра» &gt; «Тренування» можна потренуватися на сумах очок, на яких ви найчастіше помиляєтеся.</translation>
     </message>
 </context>
 <context>
@@ -623,7 +626,7 @@
     <message>
         <source>One game so far: %1 of your decisions were the best move, at a cost of %2.</source>
         <extracomment>Progress with a single game played: its share of best moves and their cost.</extracomment>
-        <translation>Поки одна гра: найкращим ходом було %1 ваших рішень, втрати %2.</translation>
+        <translation>Поки що одна гра: найкращим ходом було %1 ваших рішень, втрати %2.</translation>
     </message>
     <message>
         <source>Best moves by blocks of %5 hands: %1 in the first, %2 in the last, best %3 in block %4.</source>
@@ -654,9 +657,14 @@
 <context>
     <name>SpokenTable</name>
     <message>
-        <source>%1, %2 against %3.</source>
+        <source>%1, %2 to %3.</source>
         <extracomment>The result with the player&apos;s points and the computer&apos;s, e.g. &quot;You WIN, 20 against 19.&quot;</extracomment>
         <translation>%1: %2 проти %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>A hand as it comes on the table: whose it is, then its cards, e.g. &quot;Your hand: five of diamonds, two of diamonds.&quot;</extracomment>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -685,40 +693,6 @@
         <translation>немає, усі ходи були найкращими</translation>
     </message>
     <message numerus="yes">
-        <source>stopped on %1, %Ln time(s)</source>
-        <extracomment>The player stopped on these points when drawing was better, e.g. &quot;stopped on 14–17, 23 times&quot;.</extracomment>
-        <translation>
-            <numerusform>зупинялися на %1, %Ln раз</numerusform>
-            <numerusform>зупинялися на %1, %Ln рази</numerusform>
-            <numerusform>зупинялися на %1, %Ln разів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>stopped on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>зупинялися на %1–%2, %Ln раз</numerusform>
-            <numerusform>зупинялися на %1–%2, %Ln рази</numerusform>
-            <numerusform>зупинялися на %1–%2, %Ln разів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1, %Ln time(s)</source>
-        <extracomment>The player took a card on these points when stopping was better.</extracomment>
-        <translation>
-            <numerusform>брали карту на %1, %Ln раз</numerusform>
-            <numerusform>брали карту на %1, %Ln рази</numerusform>
-            <numerusform>брали карту на %1, %Ln разів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>drew on %1–%2, %Ln time(s)</source>
-        <translation>
-            <numerusform>брали карту на %1–%2, %Ln раз</numerusform>
-            <numerusform>брали карту на %1–%2, %Ln рази</numerusform>
-            <numerusform>брали карту на %1–%2, %Ln разів</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>You have played %Ln hand(s).</source>
         <extracomment>Read by a screen reader as the statistics window opens.</extracomment>
         <translation>
@@ -743,11 +717,7 @@
     <message>
         <source>none yet</source>
         <extracomment>In place of the best money a finished game ended with.</extracomment>
-        <translation>поки немає</translation>
-    </message>
-    <message>
-        <source>Your history of games could not be read.</source>
-        <translation>Не вдалося прочитати історію роздач.</translation>
+        <translation>поки що немає</translation>
     </message>
     <message>
         <source>Current game, %1, %2</source>
@@ -763,6 +733,44 @@
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
         <translation>%1, %2, %3, перервана</translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: Stop on these points when another card was better, e.g. &quot;stop on 14–17, 23 times&quot;.</extracomment>
+        <translation>
+            <numerusform>зупинка на %1 (%Ln раз)</numerusform>
+            <numerusform>зупинка на %1 (%Ln рази)</numerusform>
+            <numerusform>зупинка на %1 (%Ln разів)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>stop on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>зупинка на %1–%2 (%Ln раз)</numerusform>
+            <numerusform>зупинка на %1–%2 (%Ln рази)</numerusform>
+            <numerusform>зупинка на %1–%2 (%Ln разів)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1, %Ln time(s)</source>
+        <extracomment>The most common mistake: another card on these points when stopping was better, e.g. &quot;another card on 18–19, 2 times&quot;.</extracomment>
+        <translation>
+            <numerusform>ще карта на %1 (%Ln раз)</numerusform>
+            <numerusform>ще карта на %1 (%Ln рази)</numerusform>
+            <numerusform>ще карта на %1 (%Ln разів)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>another card on %1–%2, %Ln time(s)</source>
+        <translation>
+            <numerusform>ще карта на %1–%2 (%Ln раз)</numerusform>
+            <numerusform>ще карта на %1–%2 (%Ln рази)</numerusform>
+            <numerusform>ще карта на %1–%2 (%Ln разів)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your hand history could not be read.</source>
+        <translation>Не вдалося прочитати історію роздач.</translation>
     </message>
 </context>
 <context>
@@ -784,7 +792,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>MIT licence</source>
+        <source>MIT License</source>
         <translation>Ліцензія MIT</translation>
     </message>
 </context>
@@ -863,7 +871,7 @@
     </message>
     <message>
         <source>Restart current game</source>
-        <translation>Почати гру заново</translation>
+        <translation>Почати гру наново</translation>
     </message>
     <message>
         <source>High scores</source>
@@ -911,7 +919,7 @@
     </message>
     <message>
         <source>Point out mistakes</source>
-        <translation>Вказувати помилки</translation>
+        <translation>Вказувати на помилки</translation>
     </message>
 </context>
 <context>
@@ -938,11 +946,35 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Введіть ціле число від 1 до 100</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewBox</name>
+    <message>
+        <source>Вы проиграли</source>
+        <extracomment>The play-again dialog&apos;s title: &quot;You have lost&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Ви програли</translation>
+    </message>
+    <message>
+        <source>Сыграем ещё?</source>
+        <extracomment>The play-again question: &quot;Shall we play again?&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Зіграємо ще?</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <extracomment>&quot;Yes&quot;, playing again. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Нет</source>
+        <extracomment>&quot;No&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Ні</translation>
     </message>
 </context>
 <context>
@@ -972,7 +1004,8 @@
     </message>
     <message>
         <source>Введите целое число от 1 до 100</source>
-        <translation>Введите целое число от 1 до 100</translation>
+        <extracomment>The bet box&apos;s hint: &quot;Enter a whole number from 1 to 100&quot;. Russian in the English program, which keeps it as it was; Russian keeps it word for word; other languages translate it.</extracomment>
+        <translation>Введіть ціле число від 1 до 100</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1115,10 +1148,6 @@
         <translation>Частка виграшів:</translation>
     </message>
     <message>
-        <source>Best play wins:</source>
-        <translation>Частка виграшів за найкращої гри:</translation>
-    </message>
-    <message>
         <source>Money won:</source>
         <translation>Виграно грошей:</translation>
     </message>
@@ -1133,10 +1162,6 @@
     <message>
         <source>Biggest loss in a hand:</source>
         <translation>Найбільший програш за роздачу:</translation>
-    </message>
-    <message>
-        <source>Best final money:</source>
-        <translation>Найкращий підсумок гри:</translation>
     </message>
     <message>
         <source>Longest winning streak:</source>
@@ -1155,24 +1180,16 @@
         <translation>Обрано найкращий хід:</translation>
     </message>
     <message>
-        <source>Most frequent slip:</source>
-        <translation>Найчастіша помилка:</translation>
-    </message>
-    <message>
         <source>Expected cost:</source>
         <translation>Очікувані втрати:</translation>
     </message>
     <message>
         <source>Your money, hand by hand</source>
-        <translation>Ваші гроші по роздачах</translation>
+        <translation>Ваші гроші від роздачі до роздачі</translation>
     </message>
     <message>
         <source>Game</source>
         <translation>Гра</translation>
-    </message>
-    <message>
-        <source>Reset statistics...</source>
-        <translation>Скинути статистику…</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1193,6 +1210,22 @@
     <message>
         <source>Export history…</source>
         <translation>Експорт історії…</translation>
+    </message>
+    <message>
+        <source>Win rate with best play:</source>
+        <translation>Частка виграшів за найкращої гри:</translation>
+    </message>
+    <message>
+        <source>Most money at a game&apos;s end:</source>
+        <translation>Найкращий підсумок гри:</translation>
+    </message>
+    <message>
+        <source>Most common mistake:</source>
+        <translation>Найчастіша помилка:</translation>
+    </message>
+    <message>
+        <source>Reset statistics…</source>
+        <translation>Скинути статистику…</translation>
     </message>
 </context>
 <context>
@@ -1218,12 +1251,12 @@
         <translation>&amp;Гра:</translation>
     </message>
     <message>
-        <source>&amp;Hands, the newest first</source>
-        <translation>&amp;Роздачі, спершу нові</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>&amp;Hands, newest first</source>
+        <translation>&amp;Роздачі, спершу нові</translation>
     </message>
 </context>
 <context>
@@ -1319,11 +1352,11 @@
         <translation>Ще карту</translation>
     </message>
     <message>
-        <source>The colour of the text.</source>
+        <source>The color of the text.</source>
         <translation>Колір тексту.</translation>
     </message>
     <message>
-        <source>The colour of the table.</source>
+        <source>The color of the table.</source>
         <translation>Колір столу.</translation>
     </message>
 </context>
@@ -1333,11 +1366,6 @@
         <source>Hand</source>
         <extracomment>Column of the list of hands: the hand&apos;s number.</extracomment>
         <translation>Роздача</translation>
-    </message>
-    <message>
-        <source>When</source>
-        <extracomment>Column of the list of hands: when it was settled.</extracomment>
-        <translation>Коли</translation>
     </message>
     <message>
         <source>Game</source>
@@ -1363,11 +1391,6 @@
         <translation>Підсумок</translation>
     </message>
     <message>
-        <source>Money after</source>
-        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
-        <translation>Гроші після</translation>
-    </message>
-    <message>
         <source>Your moves</source>
         <extracomment>Column of the list of hands: each move, marked right or wrong.</extracomment>
         <translation>Ваші ходи</translation>
@@ -1377,13 +1400,23 @@
         <extracomment>Column of the list of hands: what the wrong moves cost in expectation.</extracomment>
         <translation>Втрати</translation>
     </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column of the list of hands: when it was settled.</extracomment>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Money after hand</source>
+        <extracomment>Column of the list of hands: the money after the hand.</extracomment>
+        <translation>Гроші після роздачі</translation>
+    </message>
 </context>
 <context>
     <name>kestrune::TMoneyChart</name>
     <message>
         <source>Your money, hand by hand</source>
         <extracomment>The name of the chart of a game&apos;s money, for a screen reader.</extracomment>
-        <translation>Ваші гроші по роздачах</translation>
+        <translation>Ваші гроші від роздачі до роздачі</translation>
     </message>
 </context>
 <context>
@@ -1438,13 +1471,13 @@
         <translation>З %1 до таблиці рекордів не потрапити.</translation>
     </message>
     <message>
-        <source>Your %1 takes place %2.</source>
-        <translation>З %1 ви на %2-му місці.</translation>
-    </message>
-    <message>
         <source>%1: %2, %3</source>
         <extracomment>One place of the high-score table, said: place, name, money, e.g. &quot;1: Ann, 250$&quot;</extracomment>
         <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Your %1 is in place %2.</source>
+        <translation>З %1 ви на %2-му місці.</translation>
     </message>
 </context>
 <context>
@@ -1466,34 +1499,19 @@
         <translation>Скидання статистики</translation>
     </message>
     <message>
-        <source>Forget every game and hand you have played? The statistics start again from nothing, and this cannot be undone.</source>
+        <source>Forget every game and hand you have played? The statistics start again from zero, and this cannot be undone.</source>
         <translation>Видалити відомості про всі зіграні ігри й роздачі? Статистика почнеться з нуля, і скасувати це буде неможливо.</translation>
     </message>
     <message>
-        <source>The statistics could not be reset: your history of games could not be changed.</source>
-        <translation>Не вдалося скинути статистику: історію роздач неможливо змінити.</translation>
+        <source>The statistics could not be reset: your hand history could not be changed.</source>
+        <translation>Не вдалося скинути статистику: історію роздач не вдалося змінити.</translation>
     </message>
 </context>
 <context>
     <name>kestrune::TYourHandsBox</name>
     <message>
-        <source>Your cards then</source>
-        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
-        <translation>Ваші карти тоді</translation>
-    </message>
-    <message>
         <source>Move</source>
         <translation>Хід</translation>
-    </message>
-    <message>
-        <source>Stopping wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on stopping.</extracomment>
-        <translation>Стоп виграє</translation>
-    </message>
-    <message>
-        <source>Another card wins</source>
-        <extracomment>Column of a hand&apos;s decisions: the chance to win on taking another card.</extracomment>
-        <translation>Ще карта виграє</translation>
     </message>
     <message>
         <source>Best move</source>
@@ -1508,18 +1526,9 @@
         <translation>Усі ігри</translation>
     </message>
     <message>
-        <source>No hand with a mistake.</source>
-        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
-        <translation>Роздач із помилкою немає.</translation>
-    </message>
-    <message>
         <source>&amp;Decisions</source>
         <extracomment>Above the decisions of the hand chosen in the list, when none is chosen.</extracomment>
         <translation>Р&amp;ішення</translation>
-    </message>
-    <message>
-        <source>&amp;Decisions of hand %1: no move to choose</source>
-        <translation>Р&amp;ішення роздачі %1: вибирати не було з чого</translation>
     </message>
     <message>
         <source>&amp;Decisions of hand %1</source>
@@ -1533,6 +1542,30 @@
             <numerusform>%Ln роздачі</numerusform>
             <numerusform>%Ln роздач</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Your cards at the time</source>
+        <extracomment>Column of a hand&apos;s decisions: the cards and points when the move was made.</extracomment>
+        <translation>Карти на той момент</translation>
+    </message>
+    <message>
+        <source>Chance to win on Stop</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on stopping.</extracomment>
+        <translation>Шанс при зупинці</translation>
+    </message>
+    <message>
+        <source>Chance to win on another card</source>
+        <extracomment>Column of a hand&apos;s decisions: the chance to win (not winnings) on another card.</extracomment>
+        <translation>Шанс із ще однією картою</translation>
+    </message>
+    <message>
+        <source>No hands with mistakes.</source>
+        <extracomment>In place of the list of hands when the chosen filter leaves none.</extracomment>
+        <translation>Роздач із помилками немає.</translation>
+    </message>
+    <message>
+        <source>&amp;Decisions of hand %1: no choice to make</source>
+        <translation>Р&amp;ішення роздачі %1: вибирати не було з чого</translation>
     </message>
 </context>
 </TS>

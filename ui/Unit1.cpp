@@ -409,7 +409,7 @@ bool TForm1::PickColor(QColor& picked, const QString& what) {
 
 void TForm1::fntClick() {
     QColor picked;
-    if (!PickColor(picked, tr("The colour of the text."))) return;
+    if (!PickColor(picked, tr("The color of the text."))) return;
     RunCommand(this, [&] {
         SetTextColor(picked);
         WriteSetting(QString::fromLatin1(kTextValue), ColorToText(ColorToStored(picked)));
@@ -418,7 +418,7 @@ void TForm1::fntClick() {
 
 void TForm1::fonClick() {
     QColor picked;
-    if (!PickColor(picked, tr("The colour of the table."))) return;
+    if (!PickColor(picked, tr("The color of the table."))) return;
     RunCommand(this, [&] {
         SetTableColor(picked);
         WriteSetting(QString::fromLatin1(kBackgroundValue), ColorToText(ColorToStored(picked)));

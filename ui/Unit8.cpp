@@ -53,7 +53,7 @@ int TRecordsBox::ExecAfterGame(std::int32_t money, std::optional<int> place) {
 QString TRecordsBox::Landing(std::int32_t money, std::optional<int> place) {
     const QString amount = NumberTexts::Money(QString::number(money));
     if (!place) return tr("%1 is not enough for the table.").arg(amount);
-    return tr("Your %1 takes place %2.").arg(amount).arg(*place);
+    return tr("Your %1 is in place %2.").arg(amount).arg(*place);
 }
 
 void TRecordsBox::NameForScreenReader() {

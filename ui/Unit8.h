@@ -27,7 +27,7 @@ public:
     // reader hears where the game's money landed, at `place` (1 to 6) or
     // nowhere. Returns the dialog's result.
     int ExecAfterGame(std::int32_t money, std::optional<int> place);
-    // Where the money landed, in words: "Your 120$ takes place 1."
+    // Where the money landed, in words: "Your 120$ is in place 1."
     static QString Landing(std::int32_t money, std::optional<int> place);
 
 protected:

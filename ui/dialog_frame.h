@@ -34,6 +34,8 @@ protected:
     // Makes `button` the default button without closing on its click (the
     // caller closes when its own handler is done).
     void MarkDefault(QPushButton* button, ModalResult result);
+    // Lets Esc press `button` too, in a dialog whose one closing button is OK.
+    void SetEscapeButton(QPushButton* button) { cancelButton_ = button; }
 
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

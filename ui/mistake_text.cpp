@@ -12,15 +12,17 @@ QString MistakeText::Line(const HandMistake& mistake) {
     const QString cost = StatisticsTexts::ExpectedMoney(mistake.cost);
     // The count lets a language agree its word for points with the total.
     if (decision.move == PlayerMove::Stop) {
-        //: Said after a hand in which stopping was the wrong move: its chance to win, the
-        //: better chance of another card, and what stopping cost in expectation.
-        return tr("Stopping on %n won %1; another card would have won %2. Cost %3.", nullptr,
+        //: Said after a hand in which stopping was the wrong move. %1 and %2 are chances
+        //: to win, not winnings: stopping's, then the better chance of another card; %3
+        //: is what stopping cost in expectation at the bet.
+        return tr("Stopping on %n had a %1 chance to win; another card had %2. Cost %3.", nullptr,
                   decision.points)
             .arg(moveWin, bestWin, cost);
     }
-    //: Said after a hand in which another card was the wrong move: its chance to win, the
-    //: better chance of stopping, and what the card cost in expectation.
-    return tr("Another card on %n won %1; stopping would have won %2. Cost %3.", nullptr,
+    //: Said after a hand in which another card was the wrong move. %1 and %2 are chances
+    //: to win, not winnings: another card's, then the better chance of stopping; %3 is
+    //: what the card cost in expectation at the bet.
+    return tr("Another card on %n had a %1 chance to win; stopping had %2. Cost %3.", nullptr,
               decision.points)
         .arg(moveWin, bestWin, cost);
 }

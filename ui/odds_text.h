@@ -16,14 +16,12 @@ class OddsText {
     Q_DECLARE_TR_FUNCTIONS(OddsText)
 
 public:
-    // While the player draws: the chance to win on stopping, the chance that
-    // another card goes over 21, and the best play with its chance to win.
-    // After settlement: the chance the player's points had. Nothing before the
-    // first game or while the computer deals.
+    // While the player draws: the chance to win on Stop, the chance to win
+    // with another card (and best play after it), so that the better move is
+    // the one with the higher chance, and the chance that another card goes
+    // over 21. After settlement: the chance the player's points had. Nothing
+    // before the first game or while the computer deals.
     static QString Line(const GameState& state, const DisplayItems& items);
-
-private:
-    static QString BestMoveWord(BestMove move);
 };
 
 }  // namespace kestrune

@@ -9,7 +9,8 @@
 ; (English, Russian, Ukrainian, Polish, German, Czech), else English.
 ; Installed over an older version, it says so on its first page, removes that
 ; one first (keeping the scores, settings and history) and installs in the
-; same folder.
+; same folder; over the same version it says that it installs it again. Over
+; either, the desktop shortcut stays as the player had it.
 
 ; A 64-bit setup program for the 64-bit game: it runs wherever the game does,
 ; and Wine without its 32-bit part runs it too.
@@ -47,6 +48,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Kestrune developers
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
+!include "Sections.nsh"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -55,8 +57,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (C) 2026 Kestrune developers
 !define MUI_FINISHPAGE_RUN "$INSTDIR\kestrune.exe"
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\$(ReadmeFile)"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
-; On an upgrade the first page starts with the version installed and what is kept.
-!define MUI_WELCOMEPAGE_TEXT "$UpgradeNote$(MUI_TEXT_WELCOME_INFO_TEXT)"
+; The first page: on an upgrade or a reinstall it starts with the version
+; installed and what is kept, then says what is installed. It and the last
+; page speak as the game does (German "du", where NSIS's own texts say "Sie").
+!define MUI_WELCOMEPAGE_TEXT "$UpgradeNote$(WelcomeText)$\r$\n$\r$\n$(ClickNext)"
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
 
 Var InstalledVersion
 Var UpgradeNote
@@ -91,12 +96,34 @@ LangString KeepPlayerData ${LANG_POLISH} "Zachować najlepsze wyniki, ustawienia
 LangString KeepPlayerData ${LANG_GERMAN} "Bestenliste, Einstellungen und Rundenverlauf für eine spätere Installation behalten?$\r$\n$\r$\nBei „Nein“ werden sie gelöscht, und nach einer neuen Installation beginnt alles von vorn."
 LangString KeepPlayerData ${LANG_CZECH} "Ponechat nejlepší výsledky, nastavení a historii rozdání pro pozdější instalaci?$\r$\n$\r$\nKdyž zvolíte „Ne“, budou smazány a po nové instalaci začne vše od začátku."
 
+; The first page's own text, for a game installed for one Windows user.
+LangString WelcomeText ${LANG_ENGLISH} "This installs Kestrune ${VERSION}, twenty-one against the computer, for your Windows user alone: it needs no administrator rights, and it changes nothing else on the computer."
+LangString WelcomeText ${LANG_RUSSIAN} "Будет установлена игра Kestrune ${VERSION} — двадцать одно против компьютера — только для вашей учётной записи Windows: права администратора не нужны, и больше ничего на компьютере не изменится."
+LangString WelcomeText ${LANG_UKRAINIAN} "Буде встановлено гру Kestrune ${VERSION} — двадцять одне проти комп’ютера — лише для вашого облікового запису Windows: права адміністратора не потрібні, і більше нічого на комп’ютері не зміниться."
+LangString WelcomeText ${LANG_POLISH} "Zostanie zainstalowana gra Kestrune ${VERSION} – oczko przeciwko komputerowi – tylko dla twojego konta Windows: nie są potrzebne uprawnienia administratora i nic więcej na komputerze się nie zmieni."
+LangString WelcomeText ${LANG_GERMAN} "Hier wird Kestrune ${VERSION} installiert, Siebzehn und Vier gegen den Computer, nur für dein Windows-Benutzerkonto: Administratorrechte sind nicht nötig, und sonst ändert sich nichts auf dem Computer."
+LangString WelcomeText ${LANG_CZECH} "Nainstaluje se hra Kestrune ${VERSION} – oko bere proti počítači – jen pro váš uživatelský účet Windows: nejsou potřeba práva správce a nic jiného se v počítači nezmění."
+
+; The buttons named as NSIS names them in each language.
+LangString ClickNext ${LANG_ENGLISH} "Click Next to continue."
+LangString ClickNext ${LANG_RUSSIAN} "Нажмите «Далее», чтобы продолжить."
+LangString ClickNext ${LANG_UKRAINIAN} "Натисніть «Далі», щоб продовжити."
+LangString ClickNext ${LANG_POLISH} "Kliknij „Dalej”, aby kontynuować."
+LangString ClickNext ${LANG_GERMAN} "Klicke auf „Weiter“, um fortzufahren."
+LangString ClickNext ${LANG_CZECH} "Pokračujte kliknutím na „Další“."
+LangString FinishText ${LANG_ENGLISH} "Kestrune ${VERSION} is installed.$\r$\n$\r$\nClick Finish to close Setup."
+LangString FinishText ${LANG_RUSSIAN} "Kestrune ${VERSION} установлена.$\r$\n$\r$\nНажмите «Готово», чтобы закрыть программу установки."
+LangString FinishText ${LANG_UKRAINIAN} "Kestrune ${VERSION} встановлено.$\r$\n$\r$\nНатисніть «Кінець», щоб закрити програму встановлення."
+LangString FinishText ${LANG_POLISH} "Kestrune ${VERSION} jest zainstalowana.$\r$\n$\r$\nKliknij „Zakończ”, aby zamknąć instalator."
+LangString FinishText ${LANG_GERMAN} "Kestrune ${VERSION} ist installiert.$\r$\n$\r$\nKlicke auf „Fertigstellen“, um das Setup zu schließen."
+LangString FinishText ${LANG_CZECH} "Kestrune ${VERSION} je nainstalována.$\r$\n$\r$\nKliknutím na „Dokončit“ instalaci ukončíte."
+
 ; Said while the game is running, before anything is changed.
 LangString GameRunning ${LANG_ENGLISH} "Kestrune is running. Close the game and try again. If you cancel, everything stays as it is."
 LangString GameRunning ${LANG_RUSSIAN} "Игра Kestrune сейчас запущена. Закройте её и повторите попытку. Если отменить, всё останется как есть."
 LangString GameRunning ${LANG_UKRAINIAN} "Гра Kestrune зараз запущена. Закрийте її та повторіть спробу. Якщо скасувати, усе залишиться як є."
 LangString GameRunning ${LANG_POLISH} "Gra Kestrune jest uruchomiona. Zamknij ją i spróbuj ponownie. Jeśli anulujesz, nic się nie zmieni."
-LangString GameRunning ${LANG_GERMAN} "Kestrune läuft gerade. Bitte beenden Sie das Spiel und versuchen Sie es erneut. Wenn Sie abbrechen, bleibt alles unverändert."
+LangString GameRunning ${LANG_GERMAN} "Kestrune läuft gerade. Beende das Spiel und versuche es erneut. Wenn du abbrichst, bleibt alles unverändert."
 LangString GameRunning ${LANG_CZECH} "Hra Kestrune je spuštěná. Zavřete ji a zkuste to znovu. Když akci zrušíte, nic se nezmění."
 
 ; The first page's line on an upgrade ($InstalledVersion is the version found).
@@ -104,8 +131,16 @@ LangString UpgradeNote ${LANG_ENGLISH} "Kestrune $InstalledVersion is installed.
 LangString UpgradeNote ${LANG_RUSSIAN} "Уже установлена версия Kestrune $InstalledVersion. Новая версия заменит её, а ваши рекорды, настройки и история раздач сохранятся."
 LangString UpgradeNote ${LANG_UKRAINIAN} "Уже встановлено версію Kestrune $InstalledVersion. Нова версія замінить її, а ваші рекорди, налаштування та історія роздач збережуться."
 LangString UpgradeNote ${LANG_POLISH} "Zainstalowana jest wersja Kestrune $InstalledVersion. Nowa wersja ją zastąpi, a twoje najlepsze wyniki, ustawienia i historia rozdań zostaną zachowane."
-LangString UpgradeNote ${LANG_GERMAN} "Kestrune $InstalledVersion ist bereits installiert. Diese Version ersetzt sie; Ihre Bestenliste, Ihre Einstellungen und Ihr Rundenverlauf bleiben erhalten."
+LangString UpgradeNote ${LANG_GERMAN} "Kestrune $InstalledVersion ist bereits installiert und wird durch diese Version ersetzt; deine Bestenliste, deine Einstellungen und dein Rundenverlauf bleiben erhalten."
 LangString UpgradeNote ${LANG_CZECH} "Je nainstalována verze Kestrune $InstalledVersion. Nová verze ji nahradí a vaše nejlepší výsledky, nastavení i historie rozdání zůstanou zachovány."
+
+; The first page's line when this very version is installed already.
+LangString ReinstallNote ${LANG_ENGLISH} "Kestrune ${VERSION} is installed already. It is installed again in the same place; your high scores, settings and hand history are kept."
+LangString ReinstallNote ${LANG_RUSSIAN} "Kestrune ${VERSION} уже установлена. Она будет установлена заново в ту же папку, а ваши рекорды, настройки и история раздач сохранятся."
+LangString ReinstallNote ${LANG_UKRAINIAN} "Kestrune ${VERSION} уже встановлено. Її буде встановлено наново в ту саму теку, а ваші рекорди, налаштування та історія роздач збережуться."
+LangString ReinstallNote ${LANG_POLISH} "Kestrune ${VERSION} jest już zainstalowana. Zostanie zainstalowana ponownie w tym samym miejscu, a twoje najlepsze wyniki, ustawienia i historia rozdań zostaną zachowane."
+LangString ReinstallNote ${LANG_GERMAN} "Kestrune ${VERSION} ist bereits installiert und wird am selben Ort neu installiert; deine Bestenliste, deine Einstellungen und dein Rundenverlauf bleiben erhalten."
+LangString ReinstallNote ${LANG_CZECH} "Kestrune ${VERSION} už je nainstalována. Nainstaluje se znovu na stejné místo a vaše nejlepší výsledky, nastavení i historie rozdání zůstanou zachovány."
 
 LangString DesktopShortcut ${LANG_ENGLISH} "Desktop shortcut"
 LangString DesktopShortcut ${LANG_RUSSIAN} "Ярлык на рабочем столе"
@@ -161,14 +196,6 @@ FunctionEnd
 !insertmacro WAIT_FOR_GAME_CLOSED ""
 !insertmacro WAIT_FOR_GAME_CLOSED "un."
 
-Function .onInit
-  SetShellVarContext current
-  ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
-  ${If} $InstalledVersion != ""
-    StrCpy $UpgradeNote "$(UpgradeNote)$\r$\n$\r$\n"
-  ${EndIf}
-FunctionEnd
-
 Section "Kestrune" SectionGame
   SectionIn RO
   ; An older version here is removed first, once its game is closed, by its
@@ -208,6 +235,22 @@ SectionEnd
 Section /o "$(DesktopShortcut)" SectionDesktop
   CreateShortcut "$DESKTOP\Kestrune.lnk" "$INSTDIR\kestrune.exe" "" "$INSTDIR\kestrune.exe" 0
 SectionEnd
+
+Function .onInit
+  SetShellVarContext current
+  ReadRegStr $InstalledVersion HKCU "${UNINSTALL_KEY}" "DisplayVersion"
+  ${If} $InstalledVersion == "${VERSION}"
+    StrCpy $UpgradeNote "$(ReinstallNote)$\r$\n$\r$\n"
+  ${ElseIf} $InstalledVersion != ""
+    StrCpy $UpgradeNote "$(UpgradeNote)$\r$\n$\r$\n"
+  ${EndIf}
+  ; Installed over an earlier install with a desktop shortcut, the box comes
+  ; ticked: the old uninstaller removes the shortcut, and this one puts it back.
+  ${If} $InstalledVersion != ""
+  ${AndIf} ${FileExists} "$DESKTOP\Kestrune.lnk"
+    !insertmacro SelectSection ${SectionDesktop}
+  ${EndIf}
+FunctionEnd
 
 Function un.onInit
   SetShellVarContext current

@@ -81,7 +81,7 @@ await "the table saying the first hand" 10 table_says \
 card_on_table 1 && card_on_table 2 && slot_empty 3 ||
     fail "the screen does not show the two cards the table names"
 await "the first hand heard" 10 heard name notification \
-    "Your hand. Cards: eight of diamonds, jack of spades. Points: 10. Bet: 1\$. Score: 100\$."
+    "Your hand: eight of diamonds, jack of spades. Points: 10."
 
 step "More card pressed through its action: the ace of clubs, heard and seen"
 "${probe[@]}" press "More card"
@@ -102,7 +102,7 @@ await "the result read" 10 label_says Result "You WIN"
 label_says Score "101\$" || fail "the score label does not say 101\$"
 screenshot settled
 await "the computer's hand heard with the result" 10 heard name notification \
-    "Computer's hand. Cards: ten of clubs, ten of clubs. You WIN, 21 against 20. Score: 101\$."
+    "Computer's hand: ten of clubs, ten of clubs. You WIN, 21 to 20. Score: 101\$."
 await "the result heard" 10 heard name label "You WIN"
 await "the money heard" 10 heard name label "101\$"
 
@@ -111,7 +111,7 @@ focus_window "$main_window"
 xdotool key F2
 await "the whole table heard" 10 heard name notification \
     "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. $pack" \
-    "You WIN, 21 against 20. Score: 101\$. Bet: 1\$."
+    "You WIN, 21 to 20. Score: 101\$. Bet: 1\$."
 
 step "the Bet command: its field is named; a new bet is read and heard"
 menu_bar_command b

@@ -8,7 +8,7 @@
 # totals, the money and bet, the whole table on its key, the play-again
 # question, the new game's bet, and the high scores with where the money
 # landed. Each fact is said once: no step says a card or the points twice, and
-# one hand (the deal, More card, Tab, Stop) costs at most 60 spoken words, and
+# one hand (the deal, More card, Tab, Stop) costs at most 45 spoken words, and
 # at most 20 more for each odds line when the game shows them (a second run).
 # Skips (status 77) only when the buses cannot start.
 # Usage: orca.sh <kestrune binary> <screenshot folder> <at-spi-bus-launcher> en|ru|pl
@@ -180,56 +180,62 @@ hear_your_hands() {
 case $language in
 en)
     asks="Enter your name and your bet."
-    your_hand="Your hand." computers_hand="Computer's hand." points="Points:"
-    cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE," against="against"
+    your_hand="Your hand." points="Points:"
+    your_cards="Your hand:" computers_cards="Computer's hand:"
+    cards="Cards:" score="Score:" bet="Bet:" lose="You LOSE," against="to"
     dollars='\$'  # 100$
-    odds_pattern='Stop: [0-9.]+% to win; Card: [0-9.]+% over 21; Best: [a-z ]+, [0-9.]+%\.'
-    settled_odds_pattern='Stopping at 18 wins [0-9.]+% of hands\.'
+    odds_pattern='Stop: [0-9.]+% to win; Another card: [0-9.]+% to win, [0-9.]+% over 21\.'
+    settled_odds_pattern='Stopping on 18 wins [0-9.]+% of hands\.'
     card_name_pattern='(ace|two|three|four|five|six|seven|eight|nine|ten|jack|queen|king) of (clubs|diamonds|hearts|spades)'
     five_diamonds="five of diamonds" two_diamonds="two of diamonds" ace_spades="ace of spades"
     nine_hearts="nine of hearts"
     stop="Stop" bet_box="Bet" player="Player" high_scores="High scores."
+    play_again="Сыграем ещё?"  # Russian in the English program, as it always was
     not_enough="is not enough for the table."
     statistics_summary='You have played 2 hands\. 100\.0% of your decisions were the best move\.'
-    mistake_pattern='Stopping on 7 won [0-9.]+%; another card would have won [0-9.]+%\. Cost [0-9.]+\$\.'
+    mistake_pattern='Stopping on 7 had a [0-9.]+% chance to win; another card had [0-9.]+%\. Cost [0-9.]+\$\.'
     your_hands_button="Your hands…"
-    newest_hand="Hand 2, [^,]+, bet 5$dollars: every move was the best, lost 18 against 20"
-    first_hand="Hand 1, [^,]+, bet 100$dollars: every move was the best, lost 18 against 20"
+    newest_hand="Hand 2, [^,]+, bet 5$dollars: every move was the best, lost 18 to 20"
+    first_hand="Hand 1, [^,]+, bet 100$dollars: every move was the best, lost 18 to 20"
     ;;
 ru)
     asks="Введите имя и ставку."
-    your_hand="Ваши карты." computers_hand="Карты компьютера." points="Очков:"
+    your_hand="Ваши карты." points="Очков:"
+    your_cards="Ваши карты:" computers_cards="Карты компьютера:"
     cards="На руках:" score="Деньги:" bet="Ставка:" lose="Вы проиграли:" against="против"
     # Russian sets a no-break space before "%" and "$": "72,0 %", "100 $".
     space="("$'\xc2\xa0'"| )"  # the log may carry it as it is or as a plain space
     dollars="$space\\\$"
-    odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё: перебор [0-9,]+$space%; Совет: [^,]+, [0-9,]+$space%\\."
-    settled_odds_pattern="Стоп на 18 выигрывает [0-9,]+$space% раздач\\."
+    odds_pattern="Стоп: выигрыш [0-9,]+$space%; Ещё карта: выигрыш [0-9,]+$space%, перебор [0-9,]+$space%\\."
+    settled_odds_pattern="Стоп на 18 даёт выигрыш в [0-9,]+$space% раздач\\."
     card_name_pattern='(туз|двойка|тройка|четвёрка|пятёрка|шестёрка|семёрка|восьмёрка|девятка|десятка|валет|дама|король) (треф|бубен|червей|пик)'
     five_diamonds="пятёрка бубен" two_diamonds="двойка бубен" ace_spades="туз пик"
     nine_hearts="девятка червей"
     stop="Стоп" bet_box="Ставка" player="Игрок" high_scores="Рекорды."
+    play_again="Сыграем ещё?"
     statistics_summary="Вы сыграли 2 раздачи\\. Лучшим ходом было 100,0$space% ваших решений\\."
-    mistake_pattern="Стоп на 7 выигрывает [0-9,]+$space%, ещё карта — [0-9,]+$space%\\. Потери: [0-9,]+$dollars\\."
+    mistake_pattern="Стоп на 7: шанс на выигрыш [0-9,]+$space%, с ещё одной картой было бы [0-9,]+$space%\\. Потери: [0-9,]+$dollars\\."
     your_hands_button="Ваши раздачи…"
     newest_hand="Раздача 2, [^,]+, ставка 5$dollars: все ходы были лучшими, проигрыш, 18 против 20"
     first_hand="Раздача 1, [^,]+, ставка 100$dollars: все ходы были лучшими, проигрыш, 18 против 20"
     ;;
 pl)
     asks="Wpisz imię i stawkę."
-    your_hand="Twoje karty." computers_hand="Karty komputera." points="Punkty:"
+    your_hand="Twoje karty." points="Punkty:"
+    your_cards="Twoje karty:" computers_cards="Karty komputera:"
     cards="Na ręce:" score="Pieniądze:" bet="Stawka:" lose="Przegrywasz:" against="do"
     # Polish sets a no-break space before "$" ("100 $"), none before "%".
     space="("$'\xc2\xa0'"| )"
     dollars="$space\\\$"
-    odds_pattern="Pas: wygrana [0-9,]+%; Karta: fura [0-9,]+%; Rada: [^,]+, [0-9,]+%\\."
+    odds_pattern="Pas: wygrana [0-9,]+%; Kolejna karta: wygrana [0-9,]+%, fura [0-9,]+%\\."
     settled_odds_pattern="Pas przy 18 punktach daje wygraną w [0-9,]+% rozdań\\."
     card_name_pattern='(as|dwójka|trójka|czwórka|piątka|szóstka|siódemka|ósemka|dziewiątka|dziesiątka|walet|dama|król) (trefl|karo|kier|pik)'
     five_diamonds="piątka karo" two_diamonds="dwójka karo" ace_spades="as pik"
     nine_hearts="dziewiątka kier"
     stop="Pas" bet_box="Stawka" player="Gracz" high_scores="Najlepsze wyniki."
+    play_again="Gramy dalej?"
     statistics_summary="Rozegrano 2 rozdania\\. 100,0% twoich decyzji było najlepszym ruchem\\."
-    mistake_pattern="Pas przy 7 punktach: wygrana [0-9,]+%; kolejna karta dałaby [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
+    mistake_pattern="Pas przy 7 punktach: szansa na wygraną [0-9,]+%; kolejna karta dawała [0-9,]+%\\. Koszt: [0-9,]+$dollars\\."
     your_hands_button="Twoje rozdania…"
     newest_hand="Rozdanie 2, [^,]+, stawka 5$dollars: każdy ruch był najlepszy, przegrana 18 do 20"
     first_hand="Rozdanie 1, [^,]+, stawka 100$dollars: każdy ruch był najlepszy, przegrana 18 do 20"
@@ -272,16 +278,17 @@ play_known_hand() {
     fi
     press Return
     hand_from=$spoken_from
-    await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7. $bet 100$dollars. $score 100$dollars.$deal_odds\$"
+    # The bet just typed and the money every game starts with are not said again.
+    await_spoken_match "$your_cards $five_diamonds, $two_diamonds. $points 7.$deal_odds\$"
     press space
     await_spoken_match "^(notification )?$ace_spades. $points 18.$drawn_odds\$"
     press Tab
     await_spoken_match "^$stop "
     press space
-    await_spoken_match "$computers_hand $cards $nine_hearts, $ace_spades. $lose 18 $against 20. $score 0$dollars.$settled_odds\$"
+    await_spoken_match "$computers_cards $nine_hearts, $ace_spades. $lose 18 $against 20. $score 0$dollars.$settled_odds\$"
 }
 
-# The words of the hand just played, up to the next key press: at most 60,
+# The words of the hand just played, up to the next key press: at most 45,
 # and 20 more for each odds line, itself no longer than 20 words.
 check_hand_words() {
     local texts words odds_lines=0 odds_words=0 line line_words
@@ -295,7 +302,7 @@ check_hand_words() {
     done < <(grep -oE "$odds_pattern|$settled_odds_pattern" <<<"$texts" || true)
     echo "  one hand by ear: $words words, $odds_words of them in $odds_lines odds lines:"
     sed "s/^/    '/; s/$/'/" <<<"$texts"
-    ((words - odds_words <= 60)) || fail "one hand took $((words - odds_words)) words besides the odds"
+    ((words - odds_words <= 45)) || fail "one hand took $((words - odds_words)) words besides the odds"
     if grep -qiE "(panel|frame)\.?$" <<<"$texts"; then
         fail "a role word came with the hand:"$'\n'"$texts"
     fi
@@ -320,10 +327,10 @@ play_known_hand no
 await_main_window
 screenshot hand-lost
 
-step "Space on New: the play-again question is read with its dialog; the hand took at most 60 words"
+step "Space on New: the play-again question is read with its dialog; the hand took at most 45 words"
 press space
 check_hand_words
-await_spoken "Сыграем ещё?"
+await_spoken "$play_again"
 
 step "Enter says yes: the Bet dialog names its box; a bet of 5 is told with the money, then the new hand"
 press Return
@@ -331,9 +338,9 @@ await_spoken_match "^$bet_box [^:]"
 type_text 5
 press Return
 await_spoken_match "$bet 5$dollars. $score 100$dollars."
-await_spoken "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+await_spoken "$your_cards $five_diamonds, $two_diamonds. $points 7."
 # The computer's cards of the hand before are not the player's hand.
-! spoken_match "$your_hand $cards $nine_hearts" || fail "the last hand's cards were said as the new hand"
+! spoken_match "$your_cards $nine_hearts" || fail "the last hand's cards were said as the new hand"
 
 step "the whole window on its key (F2)"
 press F2
@@ -366,7 +373,7 @@ step "OK, then the name dialog again, Enter: a new game; Alt+F4 ends the program
 press Return
 await_spoken "$asks"
 press Return
-await_spoken_match "$your_hand $cards "
+await_spoken_match "$your_cards "
 press alt+F4
 await_exit 30 0
 
@@ -384,7 +391,7 @@ step "a third run: Settings, Point out mistakes; a Stop on 7 is a mistake, told 
 sed -i -e '/^21\\odds=/d' "$settings_file"
 answer_name_dialog_by_ear
 press Return
-await_spoken_match "$your_hand $cards $five_diamonds, $two_diamonds. $points 7."
+await_spoken_match "$your_cards $five_diamonds, $two_diamonds. $points 7."
 check_step_said_each_fact_once
 spoken_from=$(log_end)
 # This run's main window: the X server may or may not give a new program's
@@ -399,7 +406,7 @@ await_spoken_match "^$stop "
 press space
 mistake_from=$spoken_from
 # The computer is dealt the ace of spades and the nine of hearts: 20.
-await_spoken_match "$computers_hand $cards $ace_spades, $nine_hearts. $lose 7 $against 20. $score 0$dollars. $mistake_pattern\$"
+await_spoken_match "$computers_cards $ace_spades, $nine_hearts. $lose 7 $against 20. $score 0$dollars. $mistake_pattern\$"
 screenshot mistake-line
 press alt+F4
 await_exit 30 0

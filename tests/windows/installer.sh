@@ -10,6 +10,8 @@
 #   - the installed files are the zip's, with the Start-menu shortcut, a
 #     desktop shortcut only when ticked on the components page, and the entry
 #     among the installed programs;
+#   - over the same version its first page says so; installed again, it keeps
+#     the desktop shortcut the player chose;
 #   - the game starts from the shortcut; while it runs, the uninstaller says
 #     so and changes nothing;
 #   - the silent uninstall leaves no file, shortcut or entry, and keeps the
@@ -305,6 +307,18 @@ installed_with_shortcut() { [[ -f $desktop/Kestrune.lnk ]] && registry_values "$
 await "the install with its desktop shortcut" "$patience" installed_with_shortcut
 wineserver -k
 wine_settled
+
+step "the same version again: its first page says so, and the desktop shortcut stays"
+# shellcheck disable=SC2046
+check_setup_language reinstall-english "${setup_caption[english]}" $(locale_of english)
+for other in english upgrade-english; do
+    differing=$(compare -metric AE "$session_dir/$other.png" "$session_dir/reinstall-english.png" \
+        null: 2>&1 || true)
+    ((${differing%% *} > 500)) ||
+        fail "the first page over the same version is the $other one ($differing pixels differ)"
+done
+install_silently
+[[ -f $desktop/Kestrune.lnk ]] || fail "installed again, the setup program dropped the desktop shortcut"
 put_game_values
 wine_run reg add "$scores_key" /v notes /t REG_SZ /d "another program's" /f >/dev/null
 wine_run reg add "$scores_key\\Other" /v kept /t REG_SZ /d yes /f >/dev/null

@@ -75,7 +75,7 @@ struct Back {
 
 // The motifs card_backs_motifs.h paints, by picture index.
 constexpr std::array<Back, 12> kBacks = {{
-    {0, QT_TRANSLATE_NOOP("CardNames", "pale green with grey-teal dots")},
+    {0, QT_TRANSLATE_NOOP("CardNames", "pale green with gray-teal dots")},
     {53, QT_TRANSLATE_NOOP("CardNames", "aqua and teal streaks of light")},
     {54, QT_TRANSLATE_NOOP("CardNames", "red sand dune under a blue sky with a moon")},
     {55, QT_TRANSLATE_NOOP("CardNames", "blue sky with white clouds")},

@@ -32,7 +32,7 @@ SpokenTable SpokenTable::Of(TableWords table, const QString& result, const QStri
                             const QString& bet) {
     //: The result with the player's points and the computer's, e.g. "You WIN, 20 against 19."
     const QString settled =
-        result.isEmpty() ? result : tr("%1, %2 against %3.").arg(result, playerPoints, computerPoints);
+        result.isEmpty() ? result : tr("%1, %2 to %3.").arg(result, playerPoints, computerPoints);
     return {std::move(table), settled, Captioned(moneyCaption, money), Captioned(betCaption, bet)};
 }
 
@@ -50,16 +50,23 @@ QString SpokenTable::NewsSince(const SpokenTable& before) const {
         if (!added.isEmpty())
             news << Sentence(TableWords::Listed(added));
         else if (!table.cards.isEmpty())
-            news << Sentence(table.name) << table.cardList;
-        // A settled hand's points are told with the result, against the player's.
-        if (result.isEmpty()) news << table.points;
-        news << table.over;
+            //: A hand as it comes on the table: whose it is, then its cards, e.g.
+            //: "Your hand: five of diamonds, two of diamonds."
+            news << tr("%1: %2.").arg(table.name, TableWords::Listed(table.cards));
+        // A settled hand's points are told with the result, against the
+        // player's: they say too that the computer went over 21.
+        if (result.isEmpty()) news << table.points << table.over;
     }
     if (result != before.result) news << result;
-    // A new bet is told with the money it is set against.
-    if (bet != before.bet)
+    // A new bet is told with the money it is set against. The first hand
+    // dealt on an empty table leaves out the bet the player has just typed
+    // and the money every game starts with (the whole table, on its key, has
+    // them); a settled hand tells its money.
+    const bool firstHand =
+        before.table.cards.isEmpty() && before.result.isEmpty() && result.isEmpty();
+    if (!firstHand && bet != before.bet)
         news << bet << money;
-    else if (money != before.money)
+    else if (!firstHand && money != before.money)
         news << money;
     if (table.odds != before.table.odds) news << table.odds;
     if (table.mistake != before.table.mistake) news << table.mistake;

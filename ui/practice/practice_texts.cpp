@@ -12,7 +12,7 @@ namespace kestrune {
 QString PracticeTexts::Totals(const PracticeTotals& totals) {
     if (!totals.fromMistakes) {
         //: Practice with no mistakes kept to go by.
-        return tr("No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.");
+        return tr("No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.");
     }
     QStringList numbers;
     for (int total : totals.totals) numbers << QString::number(total);
@@ -30,10 +30,11 @@ QString PracticeTexts::Question(const std::vector<CardNumber>& cards, int points
 }
 
 QString PracticeTexts::Verdict(const PracticeVerdict& verdict) {
-    //: Both chances of a practice hand, e.g. "On 15 points stopping wins 36.7%, another
-    //: card 41.2%."
+    //: Both chances to win of a practice hand (chances, not winnings), e.g. "On 15
+    //: points stopping has a 36.7% chance to win, another card 41.2%."
     const QString chances =
-        tr("On %n points stopping wins %1, another card %2.", nullptr, verdict.points)
+        tr("On %n points stopping has a %1 chance to win, another card %2.", nullptr,
+           verdict.points)
             .arg(NumberTexts::Percent(verdict.winIfStop.Value()),
                  NumberTexts::Percent(verdict.winIfDraw.Value()));
     return (verdict.right ? tr("Right.") : tr("Wrong.")) + QLatin1Char(' ') + chances;
@@ -66,9 +67,10 @@ QString PracticeTexts::Kept(qint64 answered, qint64 right) {
 }
 
 QString PracticeTexts::NoneKept() {
-    //: In Statistics, before any practice: where to find it.
+    //: In Statistics, before any practice: where to find it. A menu path is written
+    //: with ">" between its items, as the game's guide writes it.
     return tr(
-        "No practice yet: Game, Practice deals hands on the totals you most often get "
+        "No practice yet: Game > Practice deals hands on the totals you most often get "
         "wrong.");
 }
 

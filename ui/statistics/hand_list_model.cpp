@@ -110,7 +110,7 @@ QVariant THandListModel::headerData(int section, Qt::Orientation orientation, in
         //: Column of the list of hands: the hand's number.
         case Number: return tr("Hand");
         //: Column of the list of hands: when it was settled.
-        case When: return tr("When");
+        case When: return tr("Time");
         //: Column of the list of hands: the game's number.
         case Game: return tr("Game");
         case Bet: return tr("Bet");
@@ -120,7 +120,7 @@ QVariant THandListModel::headerData(int section, Qt::Orientation orientation, in
         case Computers: return tr("Computer's cards");
         case Result: return tr("Result");
         //: Column of the list of hands: the money after the hand.
-        case MoneyAfter: return tr("Money after");
+        case MoneyAfter: return tr("Money after hand");
         //: Column of the list of hands: each move, marked right or wrong.
         case Moves: return tr("Your moves");
         //: Column of the list of hands: what the wrong moves cost in expectation.

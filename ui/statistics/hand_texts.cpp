@@ -22,8 +22,17 @@ QString CardsText(std::span<const CardNumber> cards) {
 QString HandTexts::When(const QDateTime& time) {
     const QDateTime local = time.toLocalTime();
     const bool thisYear = local.date().year() == QDate::currentDate().year();
-    return QLocale().toString(local, thisYear ? QStringLiteral("d MMM HH:mm")
-                                              : QStringLiteral("d MMM yyyy HH:mm"));
+    // Each language writes a day and month its own way ("5. März", "5. 3."),
+    // so the pattern is the translator's.
+    return QLocale().toString(
+        local, thisYear
+                   //: When a hand was settled, this year: a QDateTime format, e.g.
+                   //: "5 Mar 14:03". d day, M month's number, MMM its short name, HH:mm
+                   //: the time. Write it as dates are written in your language.
+                   ? tr("d MMM HH:mm")
+                   //: When a hand was settled, another year: as "d MMM HH:mm" with the
+                   //: year, yyyy, e.g. "5 Mar 2025 14:03".
+                   : tr("d MMM yyyy HH:mm"));
 }
 
 QString HandTexts::Card(CardNumber card) {
@@ -82,7 +91,7 @@ QString HandTexts::MovePhrase(const Decision& decision) {
         return tr("you stopped on %1 where another card was better").arg(decision.points);
     }
     //: Part of a hand read by a screen reader: a wrong More card.
-    return tr("you took a card on %1 where stopping was better").arg(decision.points);
+    return tr("you took another card on %1 where stopping was better").arg(decision.points);
 }
 
 QString HandTexts::Sentence(const ShownHand& hand) {
@@ -100,14 +109,14 @@ QString HandTexts::Sentence(const ShownHand& hand) {
         play = tr("every move was the best");
     } else {
         //: Part of a hand read by a screen reader: the first two cards made 20 or 21.
-        play = tr("no move to choose");
+        play = tr("no choice to make");
     }
     const QString result =
         judged.won
             //: Part of a hand read by a screen reader: the player's points, then the computer's.
-            ? tr("won %1 against %2").arg(judged.playerPoints).arg(judged.computerPoints)
+            ? tr("won %1 to %2").arg(judged.playerPoints).arg(judged.computerPoints)
             //: Part of a hand read by a screen reader: the player's points, then the computer's.
-            : tr("lost %1 against %2").arg(judged.playerPoints).arg(judged.computerPoints);
+            : tr("lost %1 to %2").arg(judged.playerPoints).arg(judged.computerPoints);
     const QString number = StatisticsTexts::Count(hand.row.id);
     const QString bet = NumberTexts::Money(hand.row.bet);
     if (judged.mistakes == 0) {
@@ -122,15 +131,15 @@ QString HandTexts::Sentence(const ShownHand& hand) {
 }
 
 QString HandTexts::Move(PlayerMove move, int points) {
-    //: A More card pressed on these points.
-    if (move == PlayerMove::Draw) return tr("More on %1").arg(points);
+    //: A More card pressed on these points: the move another card.
+    if (move == PlayerMove::Draw) return tr("Another card on %1").arg(points);
     //: A Stop pressed on these points.
     return tr("Stop on %1").arg(points);
 }
 
 QString HandTexts::BestMove(kestrune::BestMove move) {
     //: The best move of a decision.
-    return move == BestMove::Draw ? tr("More card") : tr("Stop");
+    return move == BestMove::Draw ? tr("Another card") : tr("Stop");
 }
 
 QString HandTexts::WinChance(Chance chance) {
@@ -144,11 +153,12 @@ QString HandTexts::DecisionSentence(const Decision& decision, std::span<const Ca
     const QString move =
         decision.move == PlayerMove::Draw
             //: A decision read by a screen reader: the points and the cards then.
-            ? tr("Took a card on %1 with %2").arg(decision.points).arg(CardsText(held))
+            ? tr("Took another card on %1 with %2").arg(decision.points).arg(CardsText(held))
             //: A decision read by a screen reader: the points and the cards then.
             : tr("Stopped on %1 with %2").arg(decision.points).arg(CardsText(held));
-    //: A decision read by a screen reader: the chance to win of each move.
-    const QString chances = tr("stopping wins %1, another card %2")
+    //: A decision read by a screen reader: each move's chance to win (not winnings),
+    //: e.g. "stopping had a 36.70% chance to win, another card 39.90%".
+    const QString chances = tr("stopping had a %1 chance to win, another card %2")
                                 .arg(WinChance(odds.winIfStop), WinChance(odds.winIfDraw));
     if (decision.IsBest()) {
         //: A decision read by a screen reader whose move was the best.

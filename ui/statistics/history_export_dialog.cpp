@@ -41,7 +41,7 @@ void HistoryExportDialog::Run(QWidget* parent, history::HandReview& review) {
         return;
     }
     //: After Export history: how many hands were written, and the two files.
-    const QString done = tr("%n hand(s) written to %1, and their decisions to %2.", nullptr,
+    const QString done = tr("%Ln hand(s) written to %1, and their decisions to %2.", nullptr,
                             int(std::min<qint64>(outcome.hands, INT_MAX)))
                              .arg(QDir::toNativeSeparators(handsFile),
                                   QDir::toNativeSeparators(decisionsFile));

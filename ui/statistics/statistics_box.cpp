@@ -31,6 +31,7 @@ TStatisticsBox::TStatisticsBox(history::HandHistory& history, QWidget* parent)
     InstallEnglishPluralForms();
     SetUpControls(*this, [this] { ui_->setupUi(this); });
     SetDefaultButton(ui_->BitBtn1, mrOk);
+    SetEscapeButton(ui_->BitBtn1);  // Esc closes it, as it closes every other dialog
     // Each caption has its figure as its buddy (statistics_box.ui), so that a
     // screen reader reads the figure with the caption before it. The lifetime
     // figures stand right-aligned, and a bold "$" reaches a pixel past its
@@ -179,12 +180,15 @@ void TStatisticsBox::ResetClick() {
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, tr("Reset statistics"),
         tr("Forget every game and hand you have played? The statistics start again from "
-           "nothing, and this cannot be undone."),
+           "zero, and this cannot be undone."),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    // The focus would come back to Reset, which would then be the default
+    // button: Enter would ask the question again. OK is the default again.
+    ui_->BitBtn1->setFocus();
     if (answer != QMessageBox::Yes) return;
     if (!history_.Reset()) {
         QMessageBox::warning(this, tr("Reset statistics"),
-                             tr("The statistics could not be reset: your history of games "
+                             tr("The statistics could not be reset: your hand history "
                                 "could not be changed."));
     }
     ShowFigures();

@@ -46,14 +46,15 @@ QString StatisticsTexts::CommonMistake(const std::optional<history::CommonMistak
     const bool oneTotal = mistake->lowTotal == mistake->highTotal;
     QString text;
     if (mistake->move == Move::Stop) {
-        //: The player stopped on these points when drawing was better, e.g.
-        //: "stopped on 14–17, 23 times".
-        text = oneTotal ? tr("stopped on %1, %Ln time(s)", nullptr, times)
-                        : tr("stopped on %1–%2, %Ln time(s)", nullptr, times);
+        //: The most common mistake: Stop on these points when another card was better,
+        //: e.g. "stop on 14–17, 23 times".
+        text = oneTotal ? tr("stop on %1, %Ln time(s)", nullptr, times)
+                        : tr("stop on %1–%2, %Ln time(s)", nullptr, times);
     } else {
-        //: The player took a card on these points when stopping was better.
-        text = oneTotal ? tr("drew on %1, %Ln time(s)", nullptr, times)
-                        : tr("drew on %1–%2, %Ln time(s)", nullptr, times);
+        //: The most common mistake: another card on these points when stopping was
+        //: better, e.g. "another card on 18–19, 2 times".
+        text = oneTotal ? tr("another card on %1, %Ln time(s)", nullptr, times)
+                        : tr("another card on %1–%2, %Ln time(s)", nullptr, times);
     }
     text = text.arg(mistake->lowTotal);
     return oneTotal ? text : text.arg(mistake->highTotal);
@@ -77,7 +78,7 @@ QString StatisticsTexts::NoDecisions() { return tr("No decisions have been recor
 //: In place of the best money a finished game ended with.
 QString StatisticsTexts::NoGameFinished() { return tr("none yet"); }
 
-QString StatisticsTexts::Unreadable() { return tr("Your history of games could not be read."); }
+QString StatisticsTexts::Unreadable() { return tr("Your hand history could not be read."); }
 
 QString StatisticsTexts::GameItem(const history::GameSummary& game) {
     const QString money = Money(game.endMoney);

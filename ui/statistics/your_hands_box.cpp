@@ -8,14 +8,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 #include "game/odds.h"
 #include "ui/fonts.h"
 #include "ui/statistics/hand_list_model.h"
 #include "ui/statistics/hand_texts.h"
+#include "ui/statistics/move_marks.h"
 #include "ui/statistics/statistics_texts.h"
 #include "ui/translations.h"
 #include "ui_your_hands_box.h"
@@ -45,10 +48,52 @@ void SetUpTable(QTableView& table) {
     table.horizontalHeader()->setStretchLastSection(true);
 }
 
+// The widths laid out for English, each widened where its column's caption
+// needs more, as a longer translation ("Karten des Computers") does.
 template <std::size_t Columns>
 void SetWidths(QTableView& table, const std::array<int, Columns>& widths) {
+    const QHeaderView& header = *table.horizontalHeader();
     for (std::size_t column = 0; column < Columns; ++column)
-        table.setColumnWidth(int(column), widths[column]);
+        table.setColumnWidth(int(column), std::max(widths[column], header.sectionSizeHint(int(column))));
+}
+
+// Widens `column` to hold the widest of `texts` as a cell shows it: with the
+// style's margin on each side and the grid's line.
+void WidenToTexts(QTableView& table, int column, const QStringList& texts) {
+    const int margin = table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, table.fontMetrics().horizontalAdvance(text));
+    table.setColumnWidth(column, std::max(table.columnWidth(column), widest + 2 * margin + 2));
+}
+
+// Takes what the widened columns need beyond the list's width from the
+// `elastic` one, down to `minimum`, so that every column stays in view; the
+// elastic one keeps its whole text in a tooltip.
+void KeepInView(QTableView& table, int elastic, int minimum) {
+    int total = 0;
+    for (int column = 0; column < table.horizontalHeader()->count(); ++column)
+        total += table.columnWidth(column);
+    const int room = table.width() - 2 * table.frameWidth() -
+                     table.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table);
+    if (total > room)
+        table.setColumnWidth(elastic, std::max(minimum, table.columnWidth(elastic) - (total - room)));
+}
+
+// The times a hand can show, of another year (the longer form), one in each
+// month: each language writes them its own way.
+QStringList LongestTimes() {
+    QStringList times;
+    for (int month = 1; month <= 12; ++month)
+        times << HandTexts::When(QDateTime(QDate(2000, month, 28), QTime(23, 59)));
+    return times;
+}
+
+// The moves a decision can show, with their marks, on the widest points.
+QStringList LongestMoves() {
+    QStringList moves;
+    for (const PlayerMove move : {PlayerMove::Draw, PlayerMove::Stop})
+        moves << HandTexts::Move(move, 18) + QStringLiteral(" ✗");
+    return moves;
 }
 
 // A cell of a decision; its first cell carries the whole decision for a
@@ -75,16 +120,24 @@ TYourHandsBox::TYourHandsBox(history::HandReview& review, history::HandHistory& 
     SetUpTable(*ui_->HandList);
     ui_->HandList->setModel(model_);
     SetWidths(*ui_->HandList, kHandColumnWidths);
+    WidenToTexts(*ui_->HandList, THandListModel::When, LongestTimes());
+    KeepInView(*ui_->HandList, THandListModel::Moves, kHandColumnWidths[THandListModel::Moves] / 2);
     SetUpTable(*ui_->DecisionList);
     ui_->DecisionList->setColumnCount(DecisionColumnCount);
     ui_->DecisionList->setHorizontalHeaderLabels(
         {//: Column of a hand's decisions: the cards and points when the move was made.
-         tr("Your cards then"), tr("Move"),
-         //: Column of a hand's decisions: the chance to win on stopping.
-         tr("Stopping wins"),
-         //: Column of a hand's decisions: the chance to win on taking another card.
-         tr("Another card wins"), tr("Best move"), tr("Cost")});
+         tr("Your cards at the time"), tr("Move"),
+         //: Column of a hand's decisions: the chance to win (not winnings) on stopping.
+         tr("Chance to win on Stop"),
+         //: Column of a hand's decisions: the chance to win (not winnings) on another card.
+         tr("Chance to win on another card"), tr("Best move"), tr("Cost")});
     SetWidths(*ui_->DecisionList, kDecisionColumnWidths);
+    WidenToTexts(*ui_->DecisionList, Taken, LongestMoves());
+    WidenToTexts(*ui_->DecisionList, Best, {HandTexts::BestMove(BestMove::Draw),
+                                            HandTexts::BestMove(BestMove::Stop)});
+    auto* marks = new MoveMarkDelegate(this);
+    ui_->HandList->setItemDelegateForColumn(THandListModel::Moves, marks);
+    ui_->DecisionList->setItemDelegateForColumn(Taken, marks);
     connect(ui_->HandList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowDecisions(current.row()); });
     connect(ui_->ShowList, &QComboBox::currentIndexChanged, this, &TYourHandsBox::ShowHands);
@@ -161,7 +214,7 @@ void TYourHandsBox::ShowHands() {
         message = StatisticsTexts::Unreadable();
     } else if (count == 0) {
         //: In place of the list of hands when the chosen filter leaves none.
-        message = filter.mistakesOnly ? tr("No hand with a mistake.") : StatisticsTexts::NothingPlayed();
+        message = filter.mistakesOnly ? tr("No hands with mistakes.") : StatisticsTexts::NothingPlayed();
     }
     //: How many hands the list holds, e.g. "1,000,000 hands".
     ui_->CountLabel->setText(pages ? tr("%Ln hand(s)", nullptr, int(count)) : QString());
@@ -191,7 +244,7 @@ void TYourHandsBox::ShowDecisions(int row) {
     ui_->DecisionsLabel->setText(
         decisions.empty()
             //: Above the decisions of a hand whose first two cards made 20 or 21.
-            ? tr("&Decisions of hand %1: no move to choose").arg(number)
+            ? tr("&Decisions of hand %1: no choice to make").arg(number)
             //: Above the decisions of the hand chosen in the list.
             : tr("&Decisions of hand %1").arg(number));
     list.setRowCount(int(decisions.size()));

@@ -36,7 +36,7 @@ TEST(BackName, EveryBackAndNothingElse) {
     }
     EXPECT_EQ(names.size(), static_cast<qsizetype>(kBackIndices.size()));
     EXPECT_EQ(BackName(55).toStdString(), "blue sky with white clouds");
-    EXPECT_EQ(BackName(0).toStdString(), "pale green with grey-teal dots");
+    EXPECT_EQ(BackName(0).toStdString(), "pale green with gray-teal dots");
     for (int other : {-1, 1, 22, 52, 64}) EXPECT_TRUE(BackName(other).isEmpty()) << other;
 }
 
@@ -47,7 +47,7 @@ TEST(PictureName, FaceBackOrNothing) {
         {52, "king of spades"},
         {53, "aqua and teal streaks of light"},
         {63, "striped fish in blue water"},
-        {0, "pale green with grey-teal dots"},
+        {0, "pale green with gray-teal dots"},
         {-100, ""},
         {64, ""},
     };

@@ -54,15 +54,17 @@ TEST(SpokenTable, TellsWhatChanged) {
         const char* news;
     };
     const Case cases[] = {
-        {nothing, dealt,
-         "Your hand. Cards: eight of diamonds, jack of spades. Points: 10. Bet: 10$. "
-         "Score: 100$."},
+        // The first hand: the bet was just typed, and every game starts at 100$.
+        {nothing, dealt, "Your hand: eight of diamonds, jack of spades. Points: 10."},
         {dealt, third, "ace of clubs. Points: 21."},
         // The computer's points are told once, against the player's.
         {third, settled,
-         "Computer's hand. Cards: ten of clubs, ten of clubs. You WIN, 21 against 20. "
+         "Computer's hand: ten of clubs, ten of clubs. You WIN, 21 to 20. Score: 110$."},
+        {settled, newHand, "Your hand: nine of diamonds, king of clubs. Points: 13."},
+        // A settled hand told first still tells the bet and the money it left.
+        {nothing, settled,
+         "Computer's hand: ten of clubs, ten of clubs. You WIN, 21 to 20. Bet: 10$. "
          "Score: 110$."},
-        {settled, newHand, "Your hand. Cards: nine of diamonds, king of clubs. Points: 13."},
         {newHand, newBet, "Bet: 5$. Score: 110$."},
         {newBet, withOdds, "Stop: 40% to win."},
         {withOdds, newBet, ""},  // the line turned off: nothing to say
@@ -72,8 +74,8 @@ TEST(SpokenTable, TellsWhatChanged) {
     for (const Case& c : cases) EXPECT_EQ(c.now.NewsSince(c.before).toStdString(), c.news);
 }
 
-// Going over 21 is said the moment it happens, for the player and for the
-// computer, and the result gives both totals.
+// The player going over 21 is said the moment it happens; the computer's is
+// said once, by the result with both totals.
 TEST(SpokenTable, TellsOverTwentyOneAndBothTotals) {
     const SpokenTable eighteen = Window({{21, 50, 1}, 18, false, "", "", ""});
     const SpokenTable playerOver = Window({{21, 50, 1, 52}, 22, false, "", "", ""});  // + the king of spades
@@ -90,25 +92,23 @@ TEST(SpokenTable, TellsOverTwentyOneAndBothTotals) {
     const Case cases[] = {
         {eighteen, playerOver, "king of spades. Points: 22. Over 21."},
         {playerOver, playerLost,
-         "Computer's hand. Cards: ten of clubs, ten of clubs. You LOSE, 22 against 20. "
-         "Score: 90$."},
+         "Computer's hand: ten of clubs, ten of clubs. You LOSE, 22 to 20. Score: 90$."},
         {eighteen, computerOver,
-         "Computer's hand. Cards: ten of clubs, ten of clubs, nine of clubs. The computer is "
-         "over 21. You WIN, 18 against 29. Score: 110$."},
-        {eighteen, tie,
-         "Computer's hand. Cards: ten of clubs, eight of clubs. You WIN, 18 against 18. "
+         "Computer's hand: ten of clubs, ten of clubs, nine of clubs. You WIN, 18 to 29. "
          "Score: 110$."},
+        {eighteen, tie,
+         "Computer's hand: ten of clubs, eight of clubs. You WIN, 18 to 18. Score: 110$."},
     };
     for (const Case& c : cases) EXPECT_EQ(c.now.NewsSince(c.before).toStdString(), c.news);
 }
 
 // Asked where they are, the player hears the whole window.
 TEST(SpokenTable, WholeWindow) {
-    EXPECT_EQ(Window({{10, 10}, 20, true, "Stopping at 18 wins 54%", "You LOSE", "18", "90$"})
+    EXPECT_EQ(Window({{10, 10}, 20, true, "Stopping on 18 wins 54%", "You LOSE", "18", "90$"})
                   .Whole()
                   .toStdString(),
-              "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. Stopping at 18 "
-              "wins 54%. Pack: blue sky with white clouds. You LOSE, 18 against 20. Score: 90$. "
+              "Computer's hand. Cards: ten of clubs, ten of clubs. Points: 20. Stopping on 18 "
+              "wins 54%. Pack: blue sky with white clouds. You LOSE, 18 to 20. Score: 90$. "
               "Bet: 10$.");
     EXPECT_EQ(Window({{}, 0, false, "", "", "", "0$", "0$"}).Whole().toStdString(),
               "Table. No cards. Pack: blue sky with white clouds. Score: 0$. Bet: 0$.");

@@ -31,7 +31,7 @@ TEST(TableWords, SayWhatTheTableShows) {
          "Cards: eight of diamonds, jack of spades. Points: 10. "
          "Pack: blue sky with white clouds."},
         {WithCards({10, 10}, 20, 0), true, "", "Computer's hand",
-         "Cards: ten of clubs, ten of clubs. Points: 20. Pack: pale green with grey-teal dots."},
+         "Cards: ten of clubs, ten of clubs. Points: 20. Pack: pale green with gray-teal dots."},
         {WithCards({22, 13, 14, 27, 39, 52, 1, 2, 3, 4, 5}, 62, 63), false, "", "Your hand",
          "Cards: nine of diamonds, king of clubs, ace of diamonds, ace of hearts, king of hearts, "
          "king of spades, ace of clubs, two of clubs, three of clubs, four of clubs, five of "

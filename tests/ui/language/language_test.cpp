@@ -29,10 +29,12 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 #include "ui/Unit8.h"
 #include "ui/access/card_names.h"
 #include "ui/card_table.h"
 #include "ui/error_box.h"
+#include "ui/statistics/hand_texts.h"
 
 namespace kestrune {
 namespace {
@@ -62,6 +64,9 @@ struct Texts {
     const char* money;       // the starting money, 100
     const char* oddsLine;    // the advisor's line at 5 points
     const char* hearts;      // the queen, the king and the ace of hearts
+    const char* playAgain;   // the play-again dialog: title|question|yes|no
+    const char* betHint;     // the bet box's tooltip
+    const char* handTimes;   // 5 March at 14:03 this year|in 2000
 };
 
 const Texts kEnglish = {
@@ -81,14 +86,18 @@ const Texts kEnglish = {
     "Cancel",
     "Player",
     "100$",
-    "Stop: 36.7% to win · Card: 0.0% over 21 · Best: draw, 46.3%",
+    "Stop: 36.7% to win · Another card: 46.3% to win, 0.0% over 21",
     "queen of hearts, king of hearts, ace of hearts",
+    "Вы проиграли|Сыграем ещё?|Да|Нет",
+    "Введите целое число от 1 до 100",
+    "5 Mar 14:03|5 Mar 2000 14:03",
 };
 
 const Texts kRussian = {
     "Игра|  Новая игра|  Начать игру заново|  Рекорды|  Статистика|  Тренировка|  -|  Выход|Ставка|"
     "Закончить игру|"
-    "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|  Указывать ошибки|Справка|"
+    "Настройки|  Рубашка карт|  Цвет текста|  Цвет стола|  Показывать шансы|  Указывать на ошибки|"
+    "Справка|"
     "  Правила игры|  О программе|  О Qt",
     "Ещё карту",
     "Стоп",
@@ -102,13 +111,17 @@ const Texts kRussian = {
     "Отмена",
     "Игрок",
     "100\u00a0$",  // a no-break space before the sign, and before "%"
-    "Стоп: выигрыш 36,7\u00a0% · Ещё: перебор 0,0\u00a0% · Совет: ещё, 46,3\u00a0%",
+    "Стоп: выигрыш 36,7\u00a0% · Ещё карта: выигрыш 46,3\u00a0%, перебор 0,0\u00a0%",
     "дама червей, король червей, туз червей",
+    "Вы проиграли|Сыграем ещё?|Да|Нет",
+    "Введите целое число от 1 до 100",
+    "5 мар. 14:03|5 мар. 2000 14:03",
 };
 
 const Texts kUkrainian = {
-    "Гра|  Нова гра|  Почати гру заново|  Рекорди|  Статистика|  Тренування|  -|  Вихід|Ставка|Завершити гру|"
-    "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|  Вказувати помилки|Довідка|"
+    "Гра|  Нова гра|  Почати гру наново|  Рекорди|  Статистика|  Тренування|  -|  Вихід|Ставка|Завершити гру|"
+    "Налаштування|  Сорочка карт|  Колір тексту|  Колір столу|  Показувати шанси|  Вказувати на помилки|"
+    "Довідка|"
     "  Правила гри|  Про програму|  Про Qt",
     "Ще карту",
     "Стоп",
@@ -122,8 +135,11 @@ const Texts kUkrainian = {
     "Скасувати",
     "Гравець",
     "100\u00a0$",
-    "Стоп: виграш 36,7\u00a0% · Ще: перебір 0,0\u00a0% · Порада: ще, 46,3\u00a0%",
+    "Стоп: виграш 36,7\u00a0% · Ще карта: виграш 46,3\u00a0%, перебір 0,0\u00a0%",
     "дама чирв, король чирв, туз чирв",
+    "Ви програли|Зіграємо ще?|Так|Ні",
+    "Введіть ціле число від 1 до 100",
+    "5 бер. 14:03|5 бер. 2000 14:03",
 };
 
 const Texts kPolish = {
@@ -143,8 +159,11 @@ const Texts kPolish = {
     "Anuluj",
     "Gracz",
     "100\u00a0$",
-    "Pas: wygrana 36,7% · Karta: fura 0,0% · Rada: dobierz, 46,3%",  // Polish sets "%" close
+    "Pas: wygrana 36,7% · Kolejna karta: wygrana 46,3%, fura 0,0%",  // Polish sets "%" close
     "dama kier, król kier, as kier",
+    "Przegrana|Gramy dalej?|Tak|Nie",
+    "Wpisz liczbę całkowitą od 1 do 100",
+    "5 mar 14:03|5 mar 2000 14:03",
 };
 
 const Texts kGerman = {
@@ -164,8 +183,11 @@ const Texts kGerman = {
     "Abbrechen",
     "Spieler",
     "100\u00a0$",
-    "Genug: Gewinn 36,7\u00a0% · Karte: 0,0\u00a0% über 21 · Tipp: Karte, 46,3\u00a0%",
+    "Gewinnchance: Genug 36,7\u00a0%, noch eine Karte 46,3\u00a0% · 0,0\u00a0% über 21",
     "Herz-Dame, Herz-König, Herz-Ass",
+    "Verloren|Neue Partie?|Ja|Nein",
+    "Gib eine ganze Zahl von 1 bis 100 ein",
+    "5. März 14:03|5. März 2000 14:03",
 };
 
 const Texts kCzech = {
@@ -185,8 +207,11 @@ const Texts kCzech = {
     "Zrušit",
     "Hráč",
     "100\u00a0$",
-    "Stačí: výhra 36,7\u00a0% · Ještě: přetažení 0,0\u00a0% · Rada: ještě, 46,3\u00a0%",
+    "Stačí: výhra 36,7\u00a0% · Další karta: výhra 46,3\u00a0%, přetažení 0,0\u00a0%",
     "srdcová dáma, srdcový král, srdcové eso",
+    "Prohráli jste|Hrát znovu?|Ano|Ne",
+    "Zadejte celé číslo od 1 do 100",
+    "5. 3. 14:03|5. 3. 2000 14:03",
 };
 
 const Texts& Expected() {
@@ -232,7 +257,8 @@ TEST_F(LanguageTest, MainWindow) {
 }
 
 // What a player reads on the main window: the menu bar's captions, the
-// labels, the buttons and the odds line, in the order the window holds them.
+// labels, the buttons, the odds line and the line on a wrong move, in the
+// order the window holds them.
 QStringList ShownTexts(TForm1& form) {
     QStringList texts = Captions(form.menuBar()->actions());
     for (const QLabel* label : form.findChildren<QLabel*>()) {
@@ -241,19 +267,23 @@ QStringList ShownTexts(TForm1& form) {
     for (const QPushButton* button : form.findChildren<QPushButton*>()) {
         if (button->isVisibleTo(&form)) texts << QString(button->text()).remove('&');
     }
-    texts << form.Table().OddsLine();
+    texts << form.Table().OddsLine() << form.Table().MistakeLine();
     return texts;
 }
 
-// The main window through a lost hand with the odds shown, under the
-// translators installed now; saved as a picture to `shot` when one is named.
+// The main window through a lost hand with the odds shown and mistakes
+// pointed out (a Stop on 5 is one), under the translators installed now;
+// saved as a picture to `shot` when one is named.
 QStringList TextsOfAPlayedHand(const QString& shot = {}) {
     ScriptedCards cards({kTwo, kThree});
     TForm1 form(&cards, [] { return std::int64_t{1'765'000'000}; });
     form.CurrentGame().SetPlayerName(
         QCoreApplication::translate("kestrune::TNameBox", "Player").toStdString());
     form.show();
-    Child<QAction>(form, "Iodds")->trigger();
+    for (const char* command : {"Iodds", "Imistakes"}) {
+        auto* action = Child<QAction>(form, command);
+        if (!action->isChecked()) action->trigger();
+    }
     QStringList texts = ShownTexts(form);
     cards.Add({kTen, kNine});
     QTest::mouseClick(Child<QPushButton>(form, "Button2"), Qt::LeftButton);
@@ -332,9 +362,33 @@ TEST_F(LanguageTest, BetDialog) {
     EXPECT_EQ(box.windowTitle().toStdString(), Expected().betTitle);
     EXPECT_EQ(Child<QPushButton>(box, "BitBtn1")->text().toStdString(), Expected().ok);
     EXPECT_EQ(Child<QPushButton>(box, "BitBtn2")->text().toStdString(), Expected().cancel);
-    // Russian in every language.
-    EXPECT_EQ(Child<QComboBox>(box, "ComboBox1")->toolTip().toStdString(),
-              "Введите целое число от 1 до 100");
+    // Russian in English and Russian, as it always was; translated in the others.
+    EXPECT_EQ(Child<QComboBox>(box, "ComboBox1")->toolTip().toStdString(), Expected().betHint);
+    TNameBox nameBox;
+    EXPECT_EQ(Child<QComboBox>(nameBox, "ComboBox1")->toolTip().toStdString(), Expected().betHint);
+}
+
+// The play-again question: Russian in English and Russian, as it always was;
+// a player of the other languages reads it in their own.
+TEST_F(LanguageTest, PlayAgainDialog) {
+    TNewBox box;
+    const QStringList shown = {box.windowTitle(), Child<QLabel>(box, "Label1")->text(),
+                               Child<QPushButton>(box, "BitBtn1")->text(),
+                               Child<QPushButton>(box, "BitBtn2")->text()};
+    EXPECT_EQ(shown.join('|').toStdString(), Expected().playAgain);
+    EXPECT_EQ(box.accessibleDescription(), shown[1]) << "a screen reader hears the question";
+}
+
+// When a hand was settled, written as the language writes a date: "5. März"
+// with the ordinal dot in German, the month's number in Czech. Built in local
+// time, shown in local time, so the time zone does not matter.
+TEST_F(LanguageTest, HandTimes) {
+    const int thisYear = QDate::currentDate().year();
+    const QTime time(14, 3);
+    const QStringList expected = QString::fromUtf8(Expected().handTimes).split('|');
+    EXPECT_EQ(HandTexts::When(QDateTime(QDate(thisYear, 3, 5), time)), expected[0]);
+    EXPECT_EQ(HandTexts::When(QDateTime(QDate(2000, 3, 5), time)), expected[1])
+        << "a hand of another year shows the year";
 }
 
 // The input dialogs' error dialog, and the error box's message of a stored value.

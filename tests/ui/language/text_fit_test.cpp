@@ -7,11 +7,15 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTableWidget>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -37,7 +41,9 @@
 #include "ui/Unit9.h"
 #include "ui/card_table.h"
 #include "ui/odds_text.h"
+#include "ui/statistics/hand_list_model.h"
 #include "ui/statistics/statistics_box.h"
+#include "ui/statistics/your_hands_box.h"
 
 namespace kestrune {
 namespace {
@@ -330,6 +336,69 @@ TEST_F(TextFitTest, StatisticsWindow) {
             EXPECT_LE(list->fontMetrics().horizontalAdvance(list->itemText(item)), field.width())
                 << list->itemText(item).toStdString();
     }
+}
+
+// Two hands with the widest figures Your hands shows in its narrow columns: a
+// six-figure number, a date of another year in September (the longest short
+// month, "Sept." in German), the highest bet and money, and a mistake of each
+// move: another card on 18 (then 20, forced to stop) and a Stop on 15.
+class WidestHands final : public history::HandPages {
+public:
+    qint64 Count() const override { return 2; }
+    std::optional<QList<history::HandRow>> Read(qint64 first, int count) override {
+        const QDateTime settled(QDate(2000, 9, 28), QTime(23, 59));
+        const QList<history::HandRow> rows = {
+            {100'000, 9'999, settled, 100, {10, 8, 15}, {23, 22}, 99'999},
+            {99'999, 9'999, settled, 100, {10, 18}, {36, 48}, 99'899}};
+        return rows.mid(first, count);
+    }
+};
+
+class WidestReview final : public history::HandReview {
+public:
+    std::unique_ptr<history::HandPages> Hands(const history::HandFilter&) override {
+        return std::make_unique<WidestHands>();
+    }
+    history::ExportOutcome Export(const QString&, const QString&) override { return {}; }
+};
+
+// Each column's caption is whole in Your hands' two lists, and so are the
+// cells of the columns laid out narrow (all but the cards and the moves, which
+// carry their whole text in a tooltip).
+TEST_F(TextFitTest, YourHandsColumns) {
+    WidestReview review;
+    FakeHandHistory statistics = FakeHandHistory::TwoGames();
+    TYourHandsBox box(review, statistics);
+    box.show();
+    KeepPicture(box);
+    const auto& hands = *Child<QTableView>(box, "HandList");
+    const auto& decisions = *Child<QTableWidget>(box, "DecisionList");
+    ASSERT_EQ(decisions.rowCount(), 1) << "the newest hand and its one decision are shown";
+    for (const QTableView* table : {&hands, static_cast<const QTableView*>(&decisions)}) {
+        const QHeaderView& header = *table->horizontalHeader();
+        const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+        for (int column = 0; column < header.count(); ++column) {
+            const QString caption = table->model()->headerData(column, Qt::Horizontal).toString();
+            EXPECT_LE(header.fontMetrics().horizontalAdvance(caption) + 2 * margin,
+                      header.sectionSize(column))
+                << table->objectName().toStdString() << " \"" << caption.toStdString() << '"';
+        }
+    }
+    // The width each column's cells ask of the view, as it lays them out.
+    const auto expectCellsFit = [](const QTableView& table, std::initializer_list<int> columns) {
+        for (const int column : columns) {
+            const QAbstractItemView& view = table;  // where the view answers it publicly
+            EXPECT_LE(view.sizeHintForColumn(column), table.columnWidth(column))
+                << table.objectName().toStdString() << " \""
+                << table.model()->index(0, column).data().toString().toStdString() << '"';
+        }
+    };
+    EXPECT_FALSE(hands.horizontalScrollBar()->isVisible()) << "a column of the hands out of view";
+    expectCellsFit(hands, {THandListModel::Number, THandListModel::When, THandListModel::Game,
+                           THandListModel::Bet, THandListModel::Result,
+                           THandListModel::MoneyAfter, THandListModel::Cost});
+    // The move, both chances, the best move and the cost.
+    expectCellsFit(decisions, {1, 2, 3, 4, 5});
 }
 
 TEST_F(TextFitTest, ErrorMessages) {

@@ -85,12 +85,12 @@ TEST_F(MistakeLineTest, WrongStopOnlyWhenAsked) {
     EXPECT_EQ(form->Table().MistakeLine(), "");
     EXPECT_TRUE(BandEmpty(*form));
     EXPECT_FALSE(heard->Joined().find("Cost") != std::string::npos) << heard->Joined();
-    EXPECT_FALSE(heard->Joined().find("won") != std::string::npos) << heard->Joined();
+    EXPECT_FALSE(heard->Joined().find("chance to win") != std::string::npos) << heard->Joined();
 
     heard->Clear();
     PointOut(*form)->trigger();
     const QString line = Expected(
-        "Stopping on 15 won %1%; another card would have won %2%. "
+        "Stopping on 15 had a %1% chance to win; another card had %2%. "
         "Cost %3$.",
         model::WinOnStop(15), model::WinIfDraw(15), 10);
     EXPECT_EQ(form->Table().MistakeLine(), line);
@@ -117,12 +117,12 @@ TEST_F(MistakeLineTest, WrongCardToldOnceWithTheSettledHand) {
     cards.Add({kTen, kNine});
     Press(*form, "Button2");  // forced at 20
     const QString line = Expected(
-        "Another card on 18 won %1%; stopping would have won %2%. "
+        "Another card on 18 had a %1% chance to win; stopping had %2%. "
         "Cost %3$.",
         model::WinIfDraw(18), model::WinOnStop(18), 10);
     EXPECT_EQ(form->Table().MistakeLine(), line);
     EXPECT_EQ(TimesTold(line), 1) << heard->Joined();
-    EXPECT_NE(heard->Texts().join(' ').indexOf("You WIN, 20 against 19."), -1) << heard->Joined();
+    EXPECT_NE(heard->Texts().join(' ').indexOf("You WIN, 20 to 19."), -1) << heard->Joined();
 
     cards.Add({kTen, kEight});
     Press(*form, "Button1");  // New

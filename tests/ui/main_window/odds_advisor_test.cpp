@@ -101,21 +101,20 @@ TEST_F(OddsAdvisorTest, LineFollowsTheHand) {
     auto form = ShownWindow({kTen, kNine});
     const QImage off = Shot(*form);
     ShowOdds(*form)->trigger();
-    // 19: stopping wins unless the computer ends on 20 or 21; any card but a two goes over.
-    EXPECT_EQ(form->Table().OddsLine(),
-              "Stop: 72.0% to win · Card: 84.6% over 21 · Best: stop, 72.0%");
+    // 19: stopping wins unless the computer ends on 20 or 21; any card but a two or a
+    // jack (2 points) goes over, and those make 21, which wins: 8 cards in 52.
+    EXPECT_EQ(form->Table().OddsLine(), "Stop: 72.0% to win · Another card: 15.4% to win, 84.6% over 21");
     const QImage on = Shot(*form);
     EXPECT_NE(on.copy(kBand), off.copy(kBand));
     EXPECT_EQ(WithoutBand(on), WithoutBand(off)) << "nothing but the band changes";
 
     cards.Add({kTwo});  // 21: no card can be taken, and stopping cannot lose
     QTest::mouseClick(Button(*form, "Button1"), Qt::LeftButton);
-    EXPECT_EQ(form->Table().OddsLine(),
-              "Stop: 100.0% to win · Card: 100.0% over 21 · Best: stop, 100.0%");
+    EXPECT_EQ(form->Table().OddsLine(), "Stop: 100.0% to win · Another card: 0.0% to win, 100.0% over 21");
 
     cards.Add({kTen, kNine});
     QTest::mouseClick(Button(*form, "Button2"), Qt::LeftButton);
-    EXPECT_EQ(form->Table().OddsLine(), "Stopping at 21 wins 100.0% of hands");
+    EXPECT_EQ(form->Table().OddsLine(), "Stopping on 21 wins 100.0% of hands");
 }
 
 // The command's state is stored as "1" or "0" when it changes and comes back at the next start.

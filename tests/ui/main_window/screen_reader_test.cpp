@@ -79,9 +79,8 @@ TEST_F(ScreenReaderTest, NewsOnceAndTheWholeWindowOnF2) {
     form->show();
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(heard.AwaitAny());
-    EXPECT_EQ(heard.Joined(),
-              "Your hand. Cards: eight of diamonds, jack of spades. Points: 10. Bet: 1$. "
-              "Score: 100$.");
+    // The bet was just typed, and every game starts at 100$: F2 has them.
+    EXPECT_EQ(heard.Joined(), "Your hand: eight of diamonds, jack of spades. Points: 10.");
     heard.Clear();
     cards.Add({kAceOfClubs});
     Press(*form, "Button1");
@@ -122,7 +121,7 @@ TEST_F(ScreenReaderTest, PlayingAgainTellsOnlyTheNewHand) {
     ExpectAllAnswered(script);
     QApplication::setActiveWindow(form.get());
     ASSERT_TRUE(heard.AwaitAny());
-    EXPECT_EQ(heard.Joined(), "Your hand. Cards: eight of clubs, nine of clubs. Points: 17. "
+    EXPECT_EQ(heard.Joined(), "Your hand: eight of clubs, nine of clubs. Points: 17. "
                               "Score: 100$.");
 }
 
@@ -217,7 +216,7 @@ TEST_F(ScreenReaderTest, HighScoresReadAloud) {
     records.ExecAfterGame(120, 2);
     ExpectAllAnswered(script);
     EXPECT_EQ(spoken,
-              "High scores. Your 120$ takes place 2. 1: Ann, 250$. 2: Player, 100$. "
+              "High scores. Your 120$ is in place 2. 1: Ann, 250$. 2: Player, 100$. "
               "3: Player, 100$. 4: Player, 100$. 5: Player, 100$. 6: Player, 100$.");
     EXPECT_EQ(TRecordsBox::Landing(50, std::nullopt), "50$ is not enough for the table.");
 
@@ -232,8 +231,8 @@ TEST_F(ScreenReaderTest, HighScoresReadAloud) {
 // The two colour commands share Qt's colour dialog; a screen reader hears which colour it sets.
 TEST_F(ScreenReaderTest, ColourDialogsSayWhichColour) {
     auto form = MakeWindow({kEightOfDiamonds, kJackOfSpades});
-    for (const auto& [command, what] : {std::pair{"fon", "The colour of the table."},
-                                        std::pair{"fnt", "The colour of the text."}}) {
+    for (const auto& [command, what] : {std::pair{"fon", "The color of the table."},
+                                        std::pair{"fnt", "The color of the text."}}) {
         std::string described;
         ModalScript script;
         script.Then("QColorDialog", [&described](QDialog& dialog) {

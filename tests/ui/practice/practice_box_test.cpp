@@ -105,7 +105,7 @@ TEST_F(PracticeBoxTest, DrillsTheTotalsGotWrongAndEndsAfterTenRight) {
 TEST_F(PracticeBoxTest, DefaultTotalsAndEscEndsTheRunFirst) {
     auto box = Shown();
     EXPECT_EQ(Text(*box, "TotalsLabel").toStdString(),
-              "No mistakes kept yet: hands on 14 to 17 points, where stopping looks safe.");
+              "No mistakes recorded yet: hands on 14 to 17 points, where stopping looks safe.");
     EXPECT_TRUE(box->accessibleDescription().startsWith(Text(*box, "TotalsLabel")));
     Answer(*box, history::Move::Stop);  // wrong on 14 to 17
     Answer(*box, history::Move::Draw);  // right

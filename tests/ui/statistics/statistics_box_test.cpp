@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include "tests/ui/dialog_driver.h"
 #include "tests/ui/statistics/fake_hand_history.h"
@@ -21,6 +23,7 @@ using testing::Child;
 using testing::ExpectAllAnswered;
 using testing::FakeHandHistory;
 using testing::ModalScript;
+using testing::PressKey;
 
 QString Text(const QWidget& window, const char* label) {
     return Child<QLabel>(window, label)->text();
@@ -52,16 +55,16 @@ TEST(StatisticsBoxTest, ShowsTheFigures) {
         {"WonValue", "170", "Hands won:"},
         {"LostValue", "175", "Hands lost:"},
         {"WinRateValue", "49.3%", "Win rate:"},
-        {"BestPlayValue", "48.35%", "Best play wins:"},
+        {"BestPlayValue", "48.35%", "Win rate with best play:"},
         {"MoneyWonValue", "1,234$", "Money won:"},
         {"MoneyLostValue", "1,300$", "Money lost:"},
         {"BiggestWinValue", "100$", "Biggest win in a hand:"},
         {"BiggestLossValue", "90$", "Biggest loss in a hand:"},
-        {"BestFinalValue", "350$", "Best final money:"},
+        {"BestFinalValue", "350$", "Most money at a game's end:"},
         {"WinningStreakValue", "7 hands", "Longest winning streak:"},
         {"LosingStreakValue", "1 hand", "Longest losing streak:"},
         {"BestMovesValue", "87.5% of 240 decisions", "Best move chosen:"},
-        {"CommonMistakeValue", "stopped on 14–17, 23 times", "Most frequent slip:"},
+        {"CommonMistakeValue", "stop on 14–17, 23 times", "Most common mistake:"},
         {"ExpectedCostValue", "37.40$", "Expected cost:"},
     };
     for (const auto& c : cases) {
@@ -92,7 +95,7 @@ TEST(StatisticsBoxTest, SaysWhenThereIsNothingToShow) {
         FakeHandHistory* history;
         const char* words;
     } cases[] = {{&empty, "No hands have been played yet."},
-                 {&unreadable, "Your history of games could not be read."}};
+                 {&unreadable, "Your hand history could not be read."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.words);
         TStatisticsBox box(*c.history);
@@ -148,7 +151,7 @@ TEST(StatisticsBoxTest, ListChoosesTheGameDrawn) {
     list->setCurrentIndex(1);
     EXPECT_FALSE(chart->isVisibleTo(&box));
     EXPECT_TRUE(Child<QLabel>(box, "LineMessage")->isVisibleTo(&box));
-    EXPECT_EQ(Text(box, "LineMessage"), "Your history of games could not be read.");
+    EXPECT_EQ(Text(box, "LineMessage"), "Your hand history could not be read.");
 
     history.lines[3] = {100, 200, 300, 350};
     list->setCurrentIndex(0);
@@ -246,6 +249,46 @@ TEST(StatisticsBoxTest, ResetAfterConfirmation) {
     EXPECT_EQ(history.resets, 2);
     EXPECT_EQ(VisibleValues(box), QStringList());
     EXPECT_EQ(Text(box, "LifetimeMessage"), "No hands have been played yet.");
+}
+
+// Reached from the keyboard, Reset answered No leaves OK the default button
+// again: Enter then closes the window instead of asking once more.
+TEST(StatisticsBoxTest, EnterAfterNoToResetPressesOk) {
+    FakeHandHistory history = FakeHandHistory::TwoGames();
+    TStatisticsBox box(history);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    auto* reset = Child<QPushButton>(box, "ResetButton");
+    auto* ok = Child<QPushButton>(box, "BitBtn1");
+    reset->setFocus();
+    ASSERT_TRUE(reset->isDefault()) << "a focused button is the default one while it has the focus";
+    ModalScript no;
+    no.Then("QMessageBox", [](QDialog& dialog) { PressKey(dialog, Qt::Key_Escape); });
+    PressKey(box, Qt::Key_Space);
+    ExpectAllAnswered(no);
+    // The window comes back to the front, as a window manager brings it.
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_EQ(box.focusWidget(), ok);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(reset->isDefault());
+    ModalScript none;  // Enter must not ask again
+    PressKey(box, Qt::Key_Return);
+    ExpectAllAnswered(none);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), mrOk);
+    EXPECT_EQ(history.resets, 0);
+}
+
+// Esc closes Statistics, as it closes every other dialog.
+TEST(StatisticsBoxTest, EscCloses) {
+    FakeHandHistory history = FakeHandHistory::TwoGames();
+    TStatisticsBox box(history);
+    box.show();
+    PressKey(box, Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.result(), mrOk);
 }
 
 }  // namespace

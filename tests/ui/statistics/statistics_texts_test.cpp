@@ -24,10 +24,10 @@ TEST_F(StatisticsTextsTest, WhereThePlayerLeftTheBestMove) {
         std::optional<CommonMistake> mistake;
         const char* words;
     } cases[] = {
-        {CommonMistake{Move::Stop, 14, 17, 23}, "stopped on 14–17, 23 times"},
-        {CommonMistake{Move::Draw, 18, 19, 2}, "drew on 18–19, 2 times"},
-        {CommonMistake{Move::Stop, 17, 17, 1}, "stopped on 17, 1 time"},
-        {CommonMistake{Move::Draw, 20, 20, 5}, "drew on 20, 5 times"},
+        {CommonMistake{Move::Stop, 14, 17, 23}, "stop on 14–17, 23 times"},
+        {CommonMistake{Move::Draw, 18, 19, 2}, "another card on 18–19, 2 times"},
+        {CommonMistake{Move::Stop, 17, 17, 1}, "stop on 17, 1 time"},
+        {CommonMistake{Move::Draw, 20, 20, 5}, "another card on 20, 5 times"},
         {std::nullopt, "none, every move was the best"},
     };
     for (const auto& c : cases)

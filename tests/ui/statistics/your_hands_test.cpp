@@ -45,7 +45,7 @@ struct ChosenHand {
     std::vector<CardNumber> player;  // in the order dealt
     std::vector<CardNumber> computer;
     // The test's own account: the moves the player could choose, as "Stop on
-    // 15" or "More on 18", each with its mark, and the result.
+    // 15" or "Another card on 18", each with its mark, and the result.
     QStringList marks;
     QString result;
     int money;  // after the hand
@@ -57,11 +57,11 @@ const std::vector<ChosenHand> kHands{
     // 15: stopping where another card is better.
     {10, {Clubs(10), Diamonds(5)}, {Hearts(10), Spades(9)}, {"Stop on 15 ✗"}, "lost", 90},
     // 18: a card taken where stopping is better; 20 leaves no choice.
-    {20, {Clubs(8), Diamonds(10), Clubs(11)}, {Clubs(10), Diamonds(8)}, {"More on 18 ✗"}, "won", 110},
+    {20, {Clubs(8), Diamonds(10), Clubs(11)}, {Clubs(10), Diamonds(8)}, {"Another card on 18 ✗"}, "won", 110},
     // 9, then 19: both moves the best; a tie goes to the player.
     {10, {Clubs(5), Diamonds(4), Hearts(10)}, {Spades(10), Spades(13), Hearts(5)},
-     {"More on 9 ✓", "Stop on 19 ✓"}, "won", 120},
-    // Two aces are 21: no move to choose.
+     {"Another card on 9 ✓", "Stop on 19 ✓"}, "won", 120},
+    // Two aces are 21: no choice to make.
     {5, {Clubs(1), Diamonds(1)}, {Clubs(10), Diamonds(10)}, {}, "won", 125},
 };
 
@@ -84,7 +84,7 @@ double Cost(const ChosenHand& hand, HandReplay& replay) {
     if (hand.marks == QStringList{"Stop on 15 ✗"}) {
         return 2.0 * hand.bet * (best(Clubs(10), Diamonds(5)) - win(Clubs(10), Diamonds(5)));
     }
-    if (hand.marks == QStringList{"More on 18 ✗"}) {
+    if (hand.marks == QStringList{"Another card on 18 ✗"}) {
         // From 18 a two or a jack makes 20, a three or a queen 21; every other
         // card goes over.
         const double draw = 2 * (win(Clubs(10), Diamonds(10)) + win(Clubs(1), Diamonds(10))) / 13.0;
@@ -178,11 +178,11 @@ TEST_F(YourHandsTest, RowsShowEachHandWithItsMarksAndCost) {
     EXPECT_EQ(Cell(model, 0, THandListModel::Yours), "A♣ A♦ (21)");
     EXPECT_EQ(Cell(model, 3, THandListModel::Number, Qt::AccessibleTextRole),
               QString("Hand 1, %1, bet 10$: you stopped on 15 where another card was better, "
-                      "lost 15 against 19, cost %2$")
+                      "lost 15 to 19, cost %2$")
                   .arg(QLocale().toString(settled_, "d MMM HH:mm"))
                   .arg(Cost(kHands[0], replay_), 0, 'f', 2));
     EXPECT_TRUE(Cell(model, 0, THandListModel::Number, Qt::AccessibleTextRole)
-                    .endsWith(": no move to choose, won 21 against 20"));
+                    .endsWith(": no choice to make, won 21 to 20"));
     // The other cells of a row say nothing: a screen reader reading the whole
     // row says each fact once.
     EXPECT_EQ(Cell(model, 3, THandListModel::Cost, Qt::AccessibleTextRole).trimmed(), "");
@@ -209,14 +209,14 @@ TEST_F(YourHandsTest, ChosenHandShowsItsDecisions) {
     };
     ASSERT_EQ(list.currentIndex().row(), 0) << "the newest hand is chosen at first";
     EXPECT_EQ(decisions.rowCount(), 0);
-    EXPECT_EQ(Child<QLabel>(box, "DecisionsLabel")->text(), "&Decisions of hand 4: no move to choose");
+    EXPECT_EQ(Child<QLabel>(box, "DecisionsLabel")->text(), "&Decisions of hand 4: no choice to make");
 
     list.setCurrentIndex(list.model()->index(1, 0));
     ASSERT_EQ(decisions.rowCount(), 2);
     const ReplayedOdds& nine = replay_.Dealt(Clubs(5), Diamonds(4));
     const ReplayedOdds& nineteen = replay_.Dealt(Clubs(9), Hearts(10));
-    EXPECT_EQ(row(0), (QStringList{"5♣ 4♦ (9)", "More on 9 ✓", Percent(nine.winIfStop),
-                                   Percent(nine.winWithBestPlay), "More card", ""}));
+    EXPECT_EQ(row(0), (QStringList{"5♣ 4♦ (9)", "Another card on 9 ✓", Percent(nine.winIfStop),
+                                   Percent(nine.winWithBestPlay), "Another card", ""}));
     EXPECT_EQ(row(1).mid(0, 3), (QStringList{"5♣ 4♦ 10♥ (19)", "Stop on 19 ✓",
                                              Percent(nineteen.winIfStop)}));
     EXPECT_EQ(row(1)[4], "Stop");
@@ -225,12 +225,12 @@ TEST_F(YourHandsTest, ChosenHandShowsItsDecisions) {
     ASSERT_EQ(decisions.rowCount(), 1);
     const ReplayedOdds& fifteen = replay_.Dealt(Clubs(10), Diamonds(5));
     EXPECT_EQ(row(0), (QStringList{"10♣ 5♦ (15)", "Stop on 15 ✗", Percent(fifteen.winIfStop),
-                                   Percent(fifteen.winWithBestPlay), "More card",
+                                   Percent(fifteen.winWithBestPlay), "Another card",
                                    QString::number(Cost(kHands[0], replay_), 'f', 2) + "$"}));
     EXPECT_EQ(decisions.item(0, 3)->data(Qt::AccessibleTextRole).toString().trimmed(), "");
     EXPECT_EQ(decisions.item(0, 0)->data(Qt::AccessibleTextRole).toString(),
-              QString("Stopped on 15 with 10♣ 5♦: stopping wins %1, another card %2; another "
-                      "card was better, cost %3$.")
+              QString("Stopped on 15 with 10♣ 5♦: stopping had a %1 chance to win, another card "
+                      "%2; another card was better, cost %3$.")
                   .arg(Percent(fifteen.winIfStop), Percent(fifteen.winWithBestPlay))
                   .arg(Cost(kHands[0], replay_), 0, 'f', 2));
 }
