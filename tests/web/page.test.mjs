@@ -1,0 +1,157 @@
+// The game as a web page, played in Debian's headless Chromium: it opens on
+// the name dialog, a seeded hand is played to its result, a reload keeps the
+// high scores and the hand, Statistics opens.
+// KESTRUNE_PAGE_URL names the served page (tests/web/run.sh serves it).
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {GameLog, coloursIn, keptFile, startBrowser, waitUntil} from './browser.mjs';
+
+const url = process.env.KESTRUNE_PAGE_URL;
+assert.ok(url, 'KESTRUNE_PAGE_URL names the page');
+
+// At this second the first hand is the eight of diamonds and the jack of
+// spades (10), More card brings the ace of clubs (21), and the computer stops
+// at 20: the hand is won and 101$ enters the table (as in tests/e2e/smoke.sh).
+const dealSecond = Date.UTC(2026, 0, 1, 12, 0, 14);
+const settingsFile = '/home/web_user/.config/kestrune/kestrune.ini';
+const historyFile = '/home/web_user/.local/share/kestrune/history.sqlite3';
+
+// Where the windows are on the 1024x768 screen (their client areas), and the
+// places the desktop's end-to-end tests look at inside the main window.
+const nameDialog = {x: 406, y: 313, width: 262, height: 152};
+const mainWindow = {x: 149, y: 164};
+const cardPlaces = [20, 100, 180];  // left of the first three cards, top 160
+
+let browser, close, page, log;
+
+// The page with the clock the game reads (Date.now) shifted on demand, and the
+// game's focus changes logged, so that the tests wait on windows opening.
+async function openPage() {
+  page = await browser.newPage();
+  await page.setViewport({width: 1100, height: 900});
+  log = new GameLog(page);
+  await page.evaluateOnNewDocument(() => {
+    const realNow = Date.now.bind(Date);
+    let offset = 0;
+    Date.now = () => realNow() + offset;
+    // The clock reads `second` from now on, and runs on from there.
+    globalThis.kestruneSetClock = second => { offset = second - realNow(); };
+    globalThis.kestruneTestEnvironment = {QT_LOGGING_RULES: 'kestrune.focus.debug=true'};
+  });
+}
+
+const focusOn = (width, height) => new RegExp(`focus window \\d+ ${width}x${height}\\b`);
+const awaitWindow = (width, height, from) => log.waitFor(focusOn(width, height), 60, from);
+
+async function clickIn(window, x, y) {
+  const box = await (await page.$('#screen')).boundingBox();
+  await page.mouse.click(box.x + window.x + x, box.y + window.y + y);
+}
+
+const cardOnTable = async n =>
+  (await coloursIn(page, mainWindow.x + cardPlaces[n - 1], mainWindow.y + 160, 71, 96)) > 1;
+
+function keptText(bytes) {
+  return bytes === null ? null : Buffer.from(bytes).toString('utf8');
+}
+
+// The hands kept in the history file IndexedDB holds, read with SQLite.
+async function keptHands() {
+  const bytes = await keptFile(page, historyFile);
+  if (bytes === null) return 0;
+  const folder = mkdtempSync(join(tmpdir(), 'kestrune-history-'));
+  try {
+    writeFileSync(join(folder, 'history.sqlite3'), Buffer.from(bytes));
+    return Number(execFileSync('python3', ['-c',
+      'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("select count(*) from hands").fetchone()[0])',
+      join(folder, 'history.sqlite3')]).toString());
+  } finally {
+    rmSync(folder, {recursive: true, force: true});
+  }
+}
+
+async function copiesOut() {
+  return page.evaluate(() => globalThis.kestruneStorage ? globalThis.kestruneStorage.copies : -1);
+}
+
+before(async () => {
+  ({browser, close} = await startBrowser('en-US'));
+  await openPage();
+});
+
+after(async () => { if (close) await close(); });
+
+test('the page opens, its wasm served as application/wasm, and paints the name dialog', async () => {
+  const wasmType = new Promise(resolve => page.on('response', response => {
+    if (response.url().endsWith('.wasm')) resolve(response.headers()['content-type']);
+  }));
+  await page.goto(url);
+  assert.equal(await wasmType, 'application/wasm');
+  await awaitWindow(nameDialog.width, nameDialog.height);
+  await waitUntil('the name dialog painted', 30, async () =>
+    (await coloursIn(page, nameDialog.x, nameDialog.y, nameDialog.width, nameDialog.height)) > 2);
+  assert.equal(await page.evaluate(() => globalThis.kestruneStorage.keeps), true);
+});
+
+test('a name and a seeded hand: More card to 21, Stop, the hand won and kept', async () => {
+  await clickIn(nameDialog, 172, 45);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('Web Player', {delay: 20});
+  const from = log.lines.length;
+  await page.evaluate(second => globalThis.kestruneSetClock(second), dealSecond);
+  await page.keyboard.press('Enter');
+  await log.waitFor(/focus window \d+ \d+x\d+ Kestrune$/, 60, from);
+  await waitUntil('the first two cards on the table', 30, async () => await cardOnTable(1) && await cardOnTable(2));
+  assert.equal(await cardOnTable(3), false, 'a third card before More card');
+  await clickIn(mainWindow, 300, 412);
+  await waitUntil('a third card after More card', 30, () => cardOnTable(3));
+  const copiesBefore = await copiesOut();
+  await clickIn(mainWindow, 444, 412);
+  await waitUntil('the hand kept in IndexedDB', 30, async () =>
+    (await copiesOut()) > copiesBefore && (await keptHands()) === 1);
+});
+
+test('Finish game puts 101$ in the high scores, written through at once', async () => {
+  // Game > Finish game, through the menu's access keys.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('g');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('f');
+  await awaitWindow(506, 382);
+  await waitUntil('the table kept with 101 for Web Player', 30, async () => {
+    const settings = keptText(await keptFile(page, settingsFile));
+    return settings !== null && settings.includes('21\\1score=101') && settings.includes('21\\1name=Web Playe');
+  });
+});
+
+test('a reload keeps the high scores and the hand', async () => {
+  const from = log.lines.length;
+  await page.reload();
+  await awaitWindow(nameDialog.width, nameDialog.height, from);
+  assert.equal(await keptHands(), 1);
+  // The program itself reads them back: a second game, left at once with
+  // Finish game, keeps 101 first in the table and adds to the kept history.
+  await page.keyboard.press('Enter');
+  await log.waitFor(/focus window \d+ \d+x\d+ Kestrune$/, 60, from);
+  await waitUntil('the first two cards on the table', 30, async () => await cardOnTable(1) && await cardOnTable(2));
+  await clickIn(mainWindow, 444, 412);
+  await waitUntil('the second hand added to the kept one', 30, async () => (await keptHands()) === 2);
+  const settings = keptText(await keptFile(page, settingsFile));
+  assert.match(settings, /21\\1score=101/);
+});
+
+test('Statistics opens', async () => {
+  const from = log.lines.length;
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('g');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('s');
+  const {line} = await log.waitFor(/focus window \d+ \d+x\d+ /, 60, from);
+  assert.doesNotMatch(line, / Kestrune$/, 'the focus stayed on the main window');
+});
