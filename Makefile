@@ -7,7 +7,7 @@ BENCH_BUILD ?= $(BUILD)-bench
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build run test windows windows-test web web-run web-test bench package clean
+.PHONY: all deps test-deps configure build run test windows windows-test web web-run web-test web-bench bench package clean
 
 all: build
 
@@ -77,6 +77,10 @@ web-run: web
 web-test: web
 	tests/web/run.sh $(WEB_BUILD)/page
 
+# The page's download and start-up against a bare Qt for WebAssembly program.
+web-bench: web
+	bench/web/run_web_bench.sh $(WEB_BUILD)
+
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
 # Built in a folder of its own, so that $(BUILD) never builds the benchmarks.
 bench:
@@ -84,6 +88,9 @@ bench:
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DKESTRUNE_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run_bench.sh $(BENCH_BUILD)
+ifneq ($(WEB_BENCH),)
+	@$(MAKE) --no-print-directory web-bench
+endif
 
 # The Debian package, $(BUILD)/kestrune_<version>_<arch>.deb (CPack).
 package: build
