@@ -2,10 +2,9 @@
 // Chromium: the median of a few fresh loads (no cache, fresh profile), each
 // read by polling screenshots of the window's place until it is drawn.
 // usage: node first_paint.mjs URL [RUNS]   prints the median in milliseconds
-import {coloursIn, startBrowser} from '../../tests/web/browser.mjs';
+import {nameDialogPainted, startBrowser} from '../../tests/web/browser.mjs';
 
 const [url, runs = '5'] = process.argv.slice(2);
-const dialog = {x: 406, y: 313, width: 262, height: 152};  // the name dialog's place
 
 const times = [];
 for (let run = 0; run < Number(runs); run++) {
@@ -17,7 +16,7 @@ for (let run = 0; run < Number(runs); run++) {
     const start = Date.now();
     await page.goto(url);
     for (;;) {
-      if (await coloursIn(page, dialog.x, dialog.y, dialog.width, dialog.height) > 2) break;
+      if (await nameDialogPainted(page)) break;
       if (Date.now() - start > 120000) throw new Error(`${url}: nothing painted in 120 s`);
       await new Promise(resolve => setTimeout(resolve, 20));
     }

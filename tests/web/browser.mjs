@@ -75,6 +75,13 @@ export async function coloursIn(page, x, y, width, height) {
   }, png);
 }
 
+// Whether the game's screen shows (the loading text gone) and something is
+// drawn at the name dialog's place on it.
+export async function nameDialogPainted(page) {
+  const loading = await page.$eval('#status', status => !status.hidden);
+  return !loading && (await coloursIn(page, 406, 313, 262, 152)) > 2;
+}
+
 // Polls `check` (an async function returning true once done) every 100 ms.
 export async function waitUntil(what, seconds, check) {
   const deadline = Date.now() + seconds * 1000;

@@ -8,7 +8,7 @@ import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {GameLog, coloursIn, keptFile, startBrowser, waitUntil} from './browser.mjs';
+import {GameLog, coloursIn, keptFile, nameDialogPainted, startBrowser, waitUntil} from './browser.mjs';
 
 const url = process.env.KESTRUNE_PAGE_URL;
 assert.ok(url, 'KESTRUNE_PAGE_URL names the page');
@@ -92,8 +92,7 @@ test('the page opens, its wasm served as application/wasm, and paints the name d
   await page.goto(url);
   assert.equal(await wasmType, 'application/wasm');
   await awaitWindow(nameDialog.width, nameDialog.height);
-  await waitUntil('the name dialog painted', 30, async () =>
-    (await coloursIn(page, nameDialog.x, nameDialog.y, nameDialog.width, nameDialog.height)) > 2);
+  await waitUntil('the name dialog painted', 30, () => nameDialogPainted(page));
   assert.equal(await page.evaluate(() => globalThis.kestruneStorage.keeps), true);
 });
 
