@@ -56,24 +56,39 @@ export class GameLog {
   }
 }
 
-// The number of colours in a rectangle of the page's screen (1 for a blank
-// area, more where something is drawn), read from a screenshot decoded by the
-// browser itself.
-export async function coloursIn(page, x, y, width, height) {
+// A rectangle of the page's screen, screenshot and decoded by the browser
+// itself, then read there: `read` is 'colours' (the number of colours in it:
+// 1 for a blank area, more where something is drawn) or a colour [r, g, b]
+// (where in the rectangle it first shows, scanning rows from the top; null if
+// nowhere).
+async function readScreen(page, x, y, width, height, read) {
   const screen = await page.$('#screen');
   const box = await screen.boundingBox();
   const png = await page.screenshot({
     clip: {x: box.x + x, y: box.y + y, width, height}, encoding: 'base64'});
-  return page.evaluate(async data => {
+  return page.evaluate(async (data, read) => {
     const bytes = Uint8Array.from(atob(data), c => c.charCodeAt(0));
     const bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/png'}));
     const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
     const context = canvas.getContext('2d');
     context.drawImage(bitmap, 0, 0);
-    const pixels = new Uint32Array(context.getImageData(0, 0, bitmap.width, bitmap.height).data.buffer);
-    return new Set(pixels).size;
-  }, png);
+    const rgba = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    const pixels = new Uint32Array(rgba.buffer);
+    if (read === 'colours') return new Set(pixels).size;
+    const [r, g, b] = read;
+    for (let i = 0; i < pixels.length; i++) {
+      if (rgba[4 * i] === r && rgba[4 * i + 1] === g && rgba[4 * i + 2] === b)
+        return {x: i % bitmap.width, y: Math.floor(i / bitmap.width)};
+    }
+    return null;
+  }, png, read);
 }
+
+export const coloursIn = (page, x, y, width, height) => readScreen(page, x, y, width, height, 'colours');
+
+// The top left corner of the first area of the colour [r, g, b] on the
+// screen, in screen coordinates; null if none.
+export const findColour = (page, rgb) => readScreen(page, 0, 0, 1024, 768, rgb);
 
 // Whether the game's screen shows (the loading text gone) and something is
 // drawn at the name dialog's place on it.

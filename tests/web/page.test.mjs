@@ -8,7 +8,7 @@ import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {GameLog, coloursIn, keptFile, nameDialogPainted, startBrowser, waitUntil} from './browser.mjs';
+import {GameLog, coloursIn, findColour, keptFile, nameDialogPainted, startBrowser, waitUntil} from './browser.mjs';
 
 const url = process.env.KESTRUNE_PAGE_URL;
 assert.ok(url, 'KESTRUNE_PAGE_URL names the page');
@@ -20,11 +20,14 @@ const dealSecond = Date.UTC(2026, 0, 1, 12, 0, 14);
 const settingsFile = '/home/web_user/.config/kestrune/kestrune.ini';
 const historyFile = '/home/web_user/.local/share/kestrune/history.sqlite3';
 
-// Where the windows are on the 1024x768 screen (their client areas), and the
-// places the desktop's end-to-end tests look at inside the main window.
-const nameDialog = {x: 406, y: 313, width: 262, height: 152};
-const mainWindow = {x: 149, y: 164};
+// The places the desktop's end-to-end tests look at and click on the table
+// (the main window's green area, found on the screen by its colour, the
+// built-in one of a first run).
+const tableGreen = [0, 128, 0];
 const cardPlaces = [20, 100, 180];  // left of the first three cards, top 160
+const moreCard = {x: 300, y: 412};
+const stop = {x: 444, y: 412};
+let table = null;
 
 let browser, close, page, log;
 
@@ -47,13 +50,27 @@ async function openPage() {
 const focusOn = (width, height) => new RegExp(`focus window \\d+ ${width}x${height}\\b`);
 const awaitWindow = (width, height, from) => log.waitFor(focusOn(width, height), 60, from);
 
-async function clickIn(window, x, y) {
+async function clickOnTable({x, y}) {
   const box = await (await page.$('#screen')).boundingBox();
-  await page.mouse.click(box.x + window.x + x, box.y + window.y + y);
+  await page.mouse.click(box.x + table.x + x, box.y + table.y + y);
 }
 
 const cardOnTable = async n =>
-  (await coloursIn(page, mainWindow.x + cardPlaces[n - 1], mainWindow.y + 160, 71, 96)) > 1;
+  (await coloursIn(page, table.x + cardPlaces[n - 1], table.y + 160, 71, 96)) > 1;
+
+// The main window's green table on the screen with the first two cards: the
+// browser's Qt gives the main window the focus while it is still hidden, so
+// its focus line tells nothing here.
+async function awaitTable() {
+  await waitUntil('the table on the screen', 30, async () => (table = await findColour(page, tableGreen)) !== null);
+  await waitUntil('the first two cards on the table', 30, async () => await cardOnTable(1) && await cardOnTable(2));
+}
+
+async function menuBarCommand(key) {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press(key);
+  await page.keyboard.up('Alt');
+}
 
 function keptText(bytes) {
   return bytes === null ? null : Buffer.from(bytes).toString('utf8');
@@ -91,38 +108,34 @@ test('the page opens, its wasm served as application/wasm, and paints the name d
   }));
   await page.goto(url);
   assert.equal(await wasmType, 'application/wasm');
-  await awaitWindow(nameDialog.width, nameDialog.height);
+  await awaitWindow(262, 152);
   await waitUntil('the name dialog painted', 30, () => nameDialogPainted(page));
   assert.equal(await page.evaluate(() => globalThis.kestruneStorage.keeps), true);
 });
 
 test('a name and a seeded hand: More card to 21, Stop, the hand won and kept', async () => {
-  await clickIn(nameDialog, 172, 45);
+  // The name box has the keyboard: its text is replaced.
   await page.keyboard.down('Control');
   await page.keyboard.press('a');
   await page.keyboard.up('Control');
   await page.keyboard.type('Web Player', {delay: 20});
-  const from = log.lines.length;
   await page.evaluate(second => globalThis.kestruneSetClock(second), dealSecond);
   await page.keyboard.press('Enter');
-  await log.waitFor(/focus window \d+ \d+x\d+ Kestrune$/, 60, from);
-  await waitUntil('the first two cards on the table', 30, async () => await cardOnTable(1) && await cardOnTable(2));
+  await awaitTable();
   assert.equal(await cardOnTable(3), false, 'a third card before More card');
-  await clickIn(mainWindow, 300, 412);
+  await clickOnTable(moreCard);
   await waitUntil('a third card after More card', 30, () => cardOnTable(3));
   const copiesBefore = await copiesOut();
-  await clickIn(mainWindow, 444, 412);
+  await clickOnTable(stop);
   await waitUntil('the hand kept in IndexedDB', 30, async () =>
     (await copiesOut()) > copiesBefore && (await keptHands()) === 1);
 });
 
 test('Finish game puts 101$ in the high scores, written through at once', async () => {
-  // Game > Finish game, through the menu's access keys.
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('g');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('f');
-  await awaitWindow(506, 382);
+  // Finish game, a command of the menu bar.
+  const from = log.lines.length;
+  await menuBarCommand('f');
+  await awaitWindow(506, 382, from);
   await waitUntil('the table kept with 101 for Web Player', 30, async () => {
     const settings = keptText(await keptFile(page, settingsFile));
     return settings !== null && settings.includes('21\\1score=101') && settings.includes('21\\1name=Web Playe');
@@ -132,14 +145,13 @@ test('Finish game puts 101$ in the high scores, written through at once', async 
 test('a reload keeps the high scores and the hand', async () => {
   const from = log.lines.length;
   await page.reload();
-  await awaitWindow(nameDialog.width, nameDialog.height, from);
+  await awaitWindow(262, 152, from);
   assert.equal(await keptHands(), 1);
-  // The program itself reads them back: a second game, left at once with
-  // Finish game, keeps 101 first in the table and adds to the kept history.
+  // The program itself reads them back: a hand of a second game is added to
+  // the kept history, and 101 stays first in the table.
   await page.keyboard.press('Enter');
-  await log.waitFor(/focus window \d+ \d+x\d+ Kestrune$/, 60, from);
-  await waitUntil('the first two cards on the table', 30, async () => await cardOnTable(1) && await cardOnTable(2));
-  await clickIn(mainWindow, 444, 412);
+  await awaitTable();
+  await clickOnTable(stop);
   await waitUntil('the second hand added to the kept one', 30, async () => (await keptHands()) === 2);
   const settings = keptText(await keptFile(page, settingsFile));
   assert.match(settings, /21\\1score=101/);
@@ -147,10 +159,9 @@ test('a reload keeps the high scores and the hand', async () => {
 
 test('Statistics opens', async () => {
   const from = log.lines.length;
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('g');
-  await page.keyboard.up('Alt');
+  await menuBarCommand('g');
   await page.keyboard.press('s');
-  const {line} = await log.waitFor(/focus window \d+ \d+x\d+ /, 60, from);
-  assert.doesNotMatch(line, / Kestrune$/, 'the focus stayed on the main window');
+  // A window of its own takes the keyboard (the main window and the name
+  // dialog are the ones called "Kestrune").
+  await log.waitFor(/focus window \d+ \d+x\d+ (?!Kestrune\s*$)\S/, 60, from);
 });
