@@ -8,6 +8,12 @@ const {browser, close} = await startBrowser(language);
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 1100, height: 900});
+  // Headless Chromium keeps English whatever --lang says: the browser's
+  // language is set the way a player's browser reports it.
+  await page.evaluateOnNewDocument(language => {
+    Object.defineProperty(navigator, 'language', {get: () => language});
+    Object.defineProperty(navigator, 'languages', {get: () => [language]});
+  }, language);
   await page.goto(url);
   await waitUntil('the name dialog painted', 120, () => nameDialogPainted(page));
   // The caret blinks; one more frame settles the picture.
