@@ -76,16 +76,17 @@ function keptText(bytes) {
   return bytes === null ? null : Buffer.from(bytes).toString('utf8');
 }
 
-// The hands kept in the history file IndexedDB holds, read with SQLite.
+// The hands kept in the history file IndexedDB holds, read with SQLite; 0
+// while the file is not there or not yet whole (its tables still being made).
 async function keptHands() {
   const bytes = await keptFile(page, historyFile);
   if (bytes === null) return 0;
   const folder = mkdtempSync(join(tmpdir(), 'kestrune-history-'));
   try {
     writeFileSync(join(folder, 'history.sqlite3'), Buffer.from(bytes));
-    return Number(execFileSync('python3', ['-c',
-      'import sqlite3,sys; print(sqlite3.connect(sys.argv[1]).execute("select count(*) from hands").fetchone()[0])',
-      join(folder, 'history.sqlite3')]).toString());
+    return Number(execFileSync('python3', ['-c', `import sqlite3, sys
+try: print(sqlite3.connect(sys.argv[1]).execute("select count(*) from hands").fetchone()[0])
+except sqlite3.Error: print(0)`, join(folder, 'history.sqlite3')]).toString());
   } finally {
     rmSync(folder, {recursive: true, force: true});
   }
