@@ -2,11 +2,12 @@
 # first, and only its own group of packages (scripts/install-deps).
 BUILD ?= build
 WINDOWS_BUILD ?= build-windows
+WEB_BUILD ?= build-web
 BENCH_BUILD ?= $(BUILD)-bench
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build run test windows windows-test bench package clean
+.PHONY: all deps test-deps configure build run test windows windows-test web web-run web-test web-bench bench package clean
 
 all: build
 
@@ -35,6 +36,9 @@ run: configure
 # The Windows build's tests under Wine only when asked: `make windows-test`,
 # or `make test WINDOWS_TESTS=1` (.ci/run does).
 WINDOWS_TESTS ?=
+# The web page's tests in Chromium only when asked: `make web-test`, or
+# `make test WEB_TESTS=1`.
+WEB_TESTS ?=
 
 test: test-deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DBUILD_TESTING=ON
@@ -42,6 +46,9 @@ test: test-deps
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 ifneq ($(WINDOWS_TESTS),)
 	@$(MAKE) --no-print-directory windows-test
+endif
+ifneq ($(WEB_TESTS),)
+	@$(MAKE) --no-print-directory web-test
 endif
 
 # The Windows program cross-built with MinGW-w64:
@@ -56,6 +63,24 @@ windows:
 windows-test: windows
 	ctest --test-dir $(WINDOWS_BUILD) --output-on-failure -j $(JOBS)
 
+# The game as a web page (Qt for WebAssembly, see scripts/web-qt):
+# $(WEB_BUILD)/page, with index.html. `make web-run` serves it on
+# http://localhost:8000/.
+web:
+	@scripts/install-deps web
+	scripts/web-build $(WEB_BUILD) $(JOBS)
+
+web-run: web
+	scripts/web-serve $(WEB_BUILD)/page 8000
+
+# The page played in headless Chromium (tests/web).
+web-test: web
+	tests/web/run.sh $(WEB_BUILD)/page
+
+# The page's download and start-up against a bare Qt for WebAssembly program.
+web-bench: web
+	bench/web/run_web_bench.sh $(WEB_BUILD)
+
 # Start-up against a bare Qt program, picture and table drawing, whole hands.
 # Built in a folder of its own, so that $(BUILD) never builds the benchmarks.
 bench:
@@ -63,6 +88,9 @@ bench:
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_FLAGS) -DKESTRUNE_BENCH=ON -DBUILD_TESTING=OFF
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	bench/run_bench.sh $(BENCH_BUILD)
+ifneq ($(WEB_BENCH),)
+	@$(MAKE) --no-print-directory web-bench
+endif
 
 # The Debian package, $(BUILD)/kestrune_<version>_<arch>.deb (CPack).
 package: build

@@ -10,6 +10,13 @@
 namespace kestrune::history {
 namespace {
 
+#ifdef KESTRUNE_HISTORY_LINKED
+// The history is linked into the program (a web page's, which loads no
+// library): opened by calling its entry point.
+std::unique_ptr<HandHistory> OpenHistoryLibrary() {
+    return std::unique_ptr<HandHistory>(kestrune_open_history());
+}
+#else
 // Opens the history from the first place that holds its library, and leaves
 // the library loaded for the rest of the run; nothing when none does. Last
 // comes the name alone, for the system's search: a program that links the
@@ -30,6 +37,7 @@ std::unique_ptr<HandHistory> OpenHistoryLibrary() {
     qCWarning(lcHistory).noquote() << "The history library cannot be loaded:" << failures.join(u"; ");
     return nullptr;
 }
+#endif
 
 }  // namespace
 

@@ -163,7 +163,14 @@ void TForm1::FormCreate() {
 
 void TForm1::ShowMainWindow() {
     FormShow();
-    if (!terminateRequested_) show();
+    if (terminateRequested_) return;
+#ifdef __EMSCRIPTEN__
+    // In a browser Qt's show() fills the page with every window but a dialog;
+    // the table keeps its fixed size and place there too.
+    setVisible(true);
+#else
+    show();
+#endif
 }
 
 void TForm1::FormShow() { AskNameAndBet(); }

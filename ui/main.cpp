@@ -8,8 +8,15 @@
 #include "ui/fonts.h"
 #include "ui/icons/icons.h"
 #include "ui/translations.h"
+#ifdef __EMSCRIPTEN__
+#include "web/browser_storage.h"
+#include "web/page_fonts.h"
+#endif
 
 int main(int argc, char* argv[]) {
+#ifdef __EMSCRIPTEN__
+    kestrune::web::MountBrowserStorage();
+#endif
     kestrune::IgnoreRelativeXdgHomes();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrune"));
@@ -18,6 +25,9 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(kestrune::ProgramIcon());
     kestrune::LogFocusChanges();
     kestrune::InstallTranslations();
+#ifdef __EMSCRIPTEN__
+    kestrune::web::AddPageFonts();
+#endif
     kestrune::InstallFontStandIns();
     // The windows' font for Qt's dialogs and message boxes too. A line edit
     // also lays out its first text in the application's font: another font

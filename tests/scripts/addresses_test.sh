@@ -16,6 +16,8 @@ known=(
   www.debian.org       # the copyright file's format
   www.w3.org           # XML namespaces of the SVG icon
   schemas.microsoft.com  # XML namespaces of the Windows manifest
+  localhost            # the web page served on this machine (make web-run)
+  github.com           # funding links of npm packages (tests/web/package-lock.json)
   # The Debian package's maintainer field, which must hold an address:
   # GitHub's no-reply form, pending a real contact.
   kestrune@users.noreply.github.com

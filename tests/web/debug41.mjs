@@ -1,0 +1,15 @@
+import {startBrowser, nameDialogPainted, waitUntil} from './browser.mjs';
+const {browser, close} = await startBrowser('en-US');
+const page = await browser.newPage();
+await page.setViewport({width: 1100, height: 900});
+page.on('console', m => { if (!/swiftshader|GPU stall/.test(m.text())) console.log('CONSOLE', m.text().slice(0, 300)); });
+page.on('pageerror', e => console.log('PAGEERROR', e.message));
+await page.evaluateOnNewDocument(() => { globalThis.kestruneTestEnvironment = {QT_LOGGING_RULES: 'kestrune.focus.debug=true'}; });
+await page.goto(process.argv[2]);
+await waitUntil('dialog', 60, () => nameDialogPainted(page));
+await page.screenshot({path: '/tmp/debug41-name.png'});
+await page.keyboard.press('Enter');
+await new Promise(r => setTimeout(r, 6000));
+await page.screenshot({path: '/tmp/debug41-main.png'});
+console.log('STORAGE', JSON.stringify(await page.evaluate(() => globalThis.kestruneStorage)));
+await close();
