@@ -72,11 +72,11 @@ public:
         return {};
     }
 
-    bool WriteHand(const QSqlQuery& row) {
+    // A hand's row and its cards, read and checked from the row.
+    bool WriteHand(const QSqlQuery& row, const std::vector<CardNumber>& player,
+                   const std::vector<CardNumber>& computer) {
         const qint64 handId = row.value(0).toLongLong();
         const int bet = row.value(4).toInt();
-        const std::vector<CardNumber> player = CardsOfColumn(row.value(5));
-        const std::vector<CardNumber> computer = CardsOfColumn(row.value(6));
         const ReviewedHand judged = ReviewHand(player, computer, bet);
         bool written = hands_.Row(
             {QString::number(handId), row.value(1).toString(), AsText(row.value(2).toString()),
@@ -136,7 +136,16 @@ QString WriteEveryHand(QSqlDatabase& db, ExportFiles& files, qint64& hands) {
     }
     QString failure;
     while (query.next()) {
-        if (!files.WriteHand(query)) {
+        const auto player = CardsOf(query.value(5));
+        const auto computer = CardsOf(query.value(6));
+        if (!player || !computer) {
+            const SqlFailure damage = StoredValueDamaged(
+                QStringLiteral("the cards of hand %1").arg(query.value(0).toLongLong()));
+            MarkDamage(db.driver(), damage);
+            failure = damage.text;
+            break;
+        }
+        if (!files.WriteHand(query, *player, *computer)) {
             failure = files.WriteFailure();
             break;
         }
@@ -159,6 +168,7 @@ QString CardCode(CardNumber card) {
                                     QStringLiteral("10"), QStringLiteral("J"),
                                     QStringLiteral("Q")};
     static const QString kSuits = QStringLiteral("♣♦♥♠");
+    if (!IsCardNumber(card)) return QStringLiteral("?");
     return kRanks[CardRank(card)] + kSuits[static_cast<int>(CardSuit(card))];
 }
 

@@ -24,11 +24,15 @@ QString NewConnectionName() {
     return QStringLiteral("kestrune.history.%1").arg(++count);
 }
 
-std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragma) {
+std::variant<int, SqlFailure> FirstValue(QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA ") + pragma)) return FailureOf(query);
-    if (!query.next()) return SqlFailure{QStringLiteral("PRAGMA ") + pragma + QStringLiteral(" gave no value")};
+    if (!query.exec(statement)) return FailureOf(query);
+    if (!query.next()) return SqlFailure{statement + QStringLiteral(" gave no value")};
     return query.value(0).toInt();
+}
+
+std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragma) {
+    return FirstValue(db, QStringLiteral("PRAGMA ") + pragma);
 }
 
 }  // namespace
@@ -42,6 +46,7 @@ QString HistoryFile::Path() const { return HistoryFileIn(folder_); }
 
 void HistoryFile::Close() {
     if (!db_.isValid()) return;
+    TakeDamage(db_);  // a later connection may get the same driver's address
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
@@ -76,6 +81,7 @@ std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
         } else {
             found = SqlFailure{reader.lastError().text()};
         }
+        TakeDamage(reader);
         reader.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -93,7 +99,15 @@ std::variant<HistoryFile::Found, SqlFailure> HistoryFile::InspectOpen(QSqlDataba
     if (std::get<int>(application) == kApplicationId) {
         const auto version = PragmaValue(db, QStringLiteral("user_version"));
         if (const auto* failed = std::get_if<SqlFailure>(&version)) return *failed;
-        return std::get<int>(version) > kSchemaVersion ? Found::Newer : Found::Ours;
+        if (std::get<int>(version) > kSchemaVersion) return Found::Newer;
+        // The table definitions are read at the first statement that is no
+        // pragma: a damaged page of them shows here, not later.
+        const auto tables = FirstValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
+        if (const auto* failed = std::get_if<SqlFailure>(&tables)) {
+            if (failed->FileDamaged()) return Found::Damaged;
+            return *failed;
+        }
+        return Found::Ours;
     }
     if (std::get<int>(application) != 0) return Found::Foreign;
     // Not marked: a new file, or another program's database.
@@ -153,8 +167,39 @@ HistoryFile::Opening HistoryFile::Open() {
         opening.movedAside = *moved;
     }
     if ((opening.failure = Connect())) return opening;
-    if ((opening.failure = Prepare())) Close();
+    opening.failure = Prepare();
+    // A file whose pages or values are found damaged only now, when it is
+    // brought up to date, goes aside as one found at the first look.
+    if (opening.failure && opening.failure->FileDamaged() && opening.movedAside.isEmpty()) {
+        const Recovery recovery = Recover(*opening.failure);
+        opening.movedAside = recovery.movedAside;
+        if (recovery.mended || !recovery.movedAside.isEmpty()) {
+            if (!IsOpen() && (opening.failure = Connect())) return opening;
+            opening.failure = Prepare();
+        }
+    }
+    if (opening.failure) Close();
     return opening;
+}
+
+bool HistoryFile::Mend() {
+    if (Exec(db_, QStringLiteral("REINDEX"))) return false;
+    QSqlQuery check(db_);
+    const bool whole = check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next() &&
+                       check.value(0).toString() == QStringLiteral("ok");
+    check.finish();
+    TakeDamage(db_);  // what the check itself met is the damage being mended
+    return whole;
+}
+
+HistoryFile::Recovery HistoryFile::Recover(const SqlFailure& damage) {
+    TakeDamage(db_);
+    if (IsOpen() && damage.MaybeMendable() && Mend()) {
+        qCWarning(lcHistory, "The indexes of %s were rebuilt: %s", qPrintable(Path()),
+                  qPrintable(damage.text));
+        return {true, {}};
+    }
+    return {false, MoveAside().value_or(QString())};
 }
 
 std::optional<QString> HistoryFile::MoveAside() {

@@ -37,6 +37,16 @@ public:
     // be moved (and so stays where it is).
     std::optional<QString> MoveAside();
 
+    // What became of a file found damaged.
+    struct Recovery {
+        bool mended = false;  // only its indexes were: rebuilt, it stays open
+        QString movedAside;   // otherwise where it went; empty if it could not be moved
+    };
+    // Damage SQLite found may be only in an index: the indexes are rebuilt
+    // and the whole file checked; a file that is still damaged, or whose
+    // values are, is moved aside (closed; Open starts a new one).
+    Recovery Recover(const SqlFailure& damage);
+
 private:
     enum class Found { Ours, New, Damaged, Foreign, Newer };
     Outcome Connect();
@@ -45,6 +55,8 @@ private:
     std::variant<Found, SqlFailure> Inspect();
     static std::variant<Found, SqlFailure> InspectOpen(QSqlDatabase& db);
     Outcome Prepare();
+    // REINDEX, then true when integrity_check finds the file whole.
+    bool Mend();
 
     QString folder_;
     QString connectionName_;

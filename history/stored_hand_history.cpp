@@ -21,7 +21,13 @@ void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
 }
 
 bool StoredHandHistory::Ready() {
-    if (file_.IsOpen()) return true;
+    if (file_.IsOpen()) {
+        // Damage a read met since: mended, or the file goes aside for a new one.
+        const Outcome damage = TakeDamage(file_.Database());
+        if (!damage) return true;
+        if (!Recovered(*damage)) return false;
+        if (file_.IsOpen()) return true;
+    }
     const HistoryFile::Opening opening = file_.Open();
     if (!opening.movedAside.isEmpty()) {
         Tell({HistoryNotice::Kind::MovedAside, file_.Path(), opening.movedAside, opening.foreign});
@@ -38,15 +44,22 @@ HandWriter& StoredHandHistory::Writer() {
     return *writer_;
 }
 
+bool StoredHandHistory::Recovered(const SqlFailure& damage) {
+    qCWarning(lcHistory, "%s is damaged: %s", qPrintable(file_.Path()), qPrintable(damage.text));
+    writer_.reset();  // its statements belong to the file's connection
+    const HistoryFile::Recovery recovery = file_.Recover(damage);
+    if (!recovery.movedAside.isEmpty()) {
+        Tell({HistoryNotice::Kind::MovedAside, file_.Path(), recovery.movedAside, false});
+    }
+    return recovery.mended || !recovery.movedAside.isEmpty();
+}
+
 bool StoredHandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
     if (!Ready()) return false;
     Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
     if (failed && failed->FileDamaged()) {
-        qCWarning(lcHistory, "%s is damaged: %s", qPrintable(file_.Path()),
-                  qPrintable(failed->text));
-        writer_.reset();  // its statements belong to the file's connection
-        if (const std::optional<QString> aside = file_.MoveAside()) {
-            Tell({HistoryNotice::Kind::MovedAside, file_.Path(), *aside, false});
+        TakeDamage(file_.Database());  // dealt with here
+        if (Recovered(*failed)) {
             if (!Ready()) return false;
             failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
         }
@@ -94,18 +107,18 @@ bool StoredHandHistory::Reset() {
 }
 
 std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
-    if (!Ready()) return std::nullopt;
-    return ReadLifetime(file_.Database());
+    return Reading<std::optional<Lifetime>>([this] { return ReadLifetime(file_.Database()); });
 }
 
 std::optional<QList<GameSummary>> StoredHandHistory::GamesBefore(qint64 beforeId, int count) {
-    if (!Ready()) return std::nullopt;
-    return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
+    return Reading<std::optional<QList<GameSummary>>>([=, this] {
+        return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
+    });
 }
 
 std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {
-    if (!Ready()) return std::nullopt;
-    return ReadMoneyLine(file_.Database(), gameId);
+    return Reading<std::optional<MoneyLine>>(
+        [=, this] { return ReadMoneyLine(file_.Database(), gameId); });
 }
 
 }  // namespace kestrune::history
