@@ -1,16 +1,17 @@
 #include "history/history_file.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 
 #include "history/history_log.h"
 #include "history/history_place.h"
 #include "history/schema.h"
+#include "store/private_files.h"
 
 namespace kestrune::history {
 namespace {
@@ -45,6 +46,7 @@ HistoryFile::~HistoryFile() { Close(); }
 QString HistoryFile::Path() const { return HistoryFileIn(folder_); }
 
 void HistoryFile::Close() {
+    readOnly_ = false;
     if (!db_.isValid()) return;
     TakeDamage(db_);  // a later connection may get the same driver's address
     db_.close();
@@ -52,16 +54,53 @@ void HistoryFile::Close() {
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-Outcome HistoryFile::Connect() {
+Outcome HistoryFile::Connect(Access access) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(Path());
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (access == Access::ReadWrite) {
+        db_.setDatabaseName(Path());
+    } else {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db_.setDatabaseName(Path());
+        if (access == Access::ReadUnchanging) {
+            // In a folder where SQLite may not make the -shm file, a WAL
+            // file can only be read as one nobody changes meanwhile.
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            db_.setDatabaseName(QUrl::fromLocalFile(Path()).toString(QUrl::FullyEncoded) +
+                                QStringLiteral("?immutable=1"));
+        }
+    }
+    db_.setConnectOptions(options);
+    readOnly_ = access != Access::ReadWrite;
     if (!db_.open()) {
-        const QString cause = db_.lastError().text();
+        const QSqlError error = db_.lastError();
         Close();
-        return SqlFailure{cause};
+        return SqlFailure{error.text(), error.nativeErrorCode().toInt() & 0xFF};
     }
     return std::nullopt;
+}
+
+Outcome HistoryFile::ConnectToRead() {
+    Outcome failed;
+    for (const Access access : {Access::Read, Access::ReadUnchanging}) {
+        if ((failed = Connect(access))) continue;
+        // Only a history of ours at this version can be read as it is.
+        const auto application = PragmaValue(db_, QStringLiteral("application_id"));
+        const auto version = PragmaValue(db_, QStringLiteral("user_version"));
+        const auto totals = FirstValue(db_, QStringLiteral("SELECT COUNT(*) FROM totals"));
+        for (const auto* value : {&application, &version, &totals}) {
+            if (const auto* cause = std::get_if<SqlFailure>(value); cause && !failed)
+                failed = *cause;
+        }
+        if (!failed && (std::get<int>(application) != kApplicationId ||
+                        std::get<int>(version) != kSchemaVersion)) {
+            failed = SqlFailure{QStringLiteral("it may not be written, and is not a history of"
+                                               " this version")};
+        }
+        if (!failed) return std::nullopt;
+        Close();
+    }
+    return failed;
 }
 
 std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
@@ -139,19 +178,21 @@ Outcome HistoryFile::Prepare() {
 HistoryFile::Opening HistoryFile::Open() {
     if (folder_.isEmpty()) folder_ = DefaultFolder();
     Opening opening;
-    if (!QDir().mkpath(folder_)) {
+    if (!MakePrivateFolder(folder_) && !QFileInfo::exists(Path())) {
         opening.failure = SqlFailure{QStringLiteral("the folder %1 cannot be made").arg(folder_)};
         return opening;
     }
     const auto found = Inspect();
     if (const auto* failed = std::get_if<SqlFailure>(&found)) {
         opening.failure = *failed;
+        if (failed->NotWritable()) OpenToRead(opening);
         return opening;
     }
     const Found kind = std::get<Found>(found);
     if (kind == Found::Newer) {
         opening.failure =
             SqlFailure{QStringLiteral("it was written by a newer Kestrune")};
+        opening.newer = true;
         return opening;
     }
     if (kind == Found::Damaged || kind == Found::Foreign) {
@@ -166,20 +207,41 @@ HistoryFile::Opening HistoryFile::Open() {
         }
         opening.movedAside = *moved;
     }
-    if ((opening.failure = Connect())) return opening;
-    opening.failure = Prepare();
+    opening.failure = Connect();
+    // A new history is the player's alone, and so are its -wal and -shm
+    // files, which SQLite gives its permissions; one there keeps its own.
+    const bool isNew = kind == Found::New || !opening.movedAside.isEmpty();
+    if (!opening.failure && isNew && !MakePrivate(Path()))
+        qCWarning(lcHistory, "%s cannot be made private", qPrintable(Path()));
+    if (!opening.failure) opening.failure = Prepare();
+    if (opening.failure && opening.failure->NotWritable()) {
+        OpenToRead(opening);
+        return opening;
+    }
     // A file whose pages or values are found damaged only now, when it is
     // brought up to date, goes aside as one found at the first look.
     if (opening.failure && opening.failure->FileDamaged() && opening.movedAside.isEmpty()) {
         const Recovery recovery = Recover(*opening.failure);
         opening.movedAside = recovery.movedAside;
         if (recovery.mended || !recovery.movedAside.isEmpty()) {
-            if (!IsOpen() && (opening.failure = Connect())) return opening;
+            if (!IsOpen()) {
+                if ((opening.failure = Connect())) return opening;
+                MakePrivate(Path());  // new, as above
+            }
             opening.failure = Prepare();
         }
     }
     if (opening.failure) Close();
     return opening;
+}
+
+void HistoryFile::OpenToRead(Opening& opening) {
+    Close();
+    // The hands kept are still there to be read.
+    if (!QFileInfo::exists(Path()) || ConnectToRead()) return;
+    qCWarning(lcHistory, "%s is opened to be read only: %s", qPrintable(Path()),
+              qPrintable(opening.failure->text));
+    opening.failure.reset();
 }
 
 bool HistoryFile::Mend() {

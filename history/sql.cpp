@@ -11,7 +11,10 @@
 namespace kestrune::history {
 namespace {
 
+constexpr int kSqlitePermission = 3;
+constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteCannotOpen = 14;
 constexpr int kSqliteNotADatabase = 26;
 // Not SQLite's: a value of ours out of range.
 constexpr int kStoredValueOutOfRange = 1011;
@@ -42,6 +45,10 @@ bool SqlFailure::FileDamaged() const {
 }
 
 bool SqlFailure::MaybeMendable() const { return code == kSqliteCorrupt; }
+
+bool SqlFailure::NotWritable() const {
+    return code == kSqlitePermission || code == kSqliteReadOnly || code == kSqliteCannotOpen;
+}
 
 SqlFailure StoredValueDamaged(const QString& what) {
     return {QStringLiteral("a stored value out of range: ") + what, kStoredValueOutOfRange};

@@ -20,6 +20,9 @@ struct SqlFailure {
     // SQLite found its own pages damaged: when only an index is, rebuilding
     // the indexes mends the file.
     bool MaybeMendable() const;
+    // The file or its folder may not be written here (SQLITE_PERM,
+    // SQLITE_READONLY, SQLITE_CANTOPEN): it may still be read.
+    bool NotWritable() const;
 };
 using Outcome = std::optional<SqlFailure>;  // nothing when it went well
 

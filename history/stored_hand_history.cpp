@@ -13,11 +13,13 @@ void StoredHandHistory::Tell(const HistoryNotice& notice) {
     if (notify_) notify_(notice);
 }
 
-void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
+void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause,
+                                    HistoryNotice::Kind kind) {
     qCWarning(lcHistory, "%s %s: %s", what, qPrintable(file_.Path()), qPrintable(cause.text));
     if (toldNotKept_) return;
     toldNotKept_ = true;
-    Tell({HistoryNotice::Kind::NotKept, file_.Path(), {}, false});
+    if (kind == HistoryNotice::Kind::NotKept && cause.NotWritable()) kind = HistoryNotice::Kind::ReadOnly;
+    Tell({kind, file_.Path(), {}, false});
 }
 
 bool StoredHandHistory::Ready() {
@@ -33,7 +35,8 @@ bool StoredHandHistory::Ready() {
         Tell({HistoryNotice::Kind::MovedAside, file_.Path(), opening.movedAside, opening.foreign});
     }
     if (opening.failure) {
-        TellNotKept("The history cannot be opened:", *opening.failure);
+        TellNotKept("The history cannot be opened:", *opening.failure,
+                    opening.newer ? HistoryNotice::Kind::Newer : HistoryNotice::Kind::NotKept);
         return false;
     }
     return true;
@@ -56,6 +59,11 @@ bool StoredHandHistory::Recovered(const SqlFailure& damage) {
 
 bool StoredHandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
     if (!Ready()) return false;
+    if (file_.ReadOnly()) {
+        TellNotKept(what, SqlFailure{QStringLiteral("it is open to be read only")},
+                    HistoryNotice::Kind::ReadOnly);
+        return false;
+    }
     Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
     if (failed && failed->FileDamaged()) {
         TakeDamage(file_.Database());  // dealt with here

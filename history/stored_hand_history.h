@@ -61,7 +61,10 @@ private:
     bool Recovered(const SqlFailure& damage);
     HandWriter& Writer();
     void Tell(const HistoryNotice& notice);
-    void TellNotKept(const char* what, const SqlFailure& cause);
+    // Tells the player once that hands are not recorded: `kind` NotKept,
+    // Newer or ReadOnly (which a file that may not be written gets anyway).
+    void TellNotKept(const char* what, const SqlFailure& cause,
+                     HistoryNotice::Kind kind = HistoryNotice::Kind::NotKept);
 
     HistoryFile file_;
     std::optional<HandWriter> writer_;  // made at the first write, on the file's connection

@@ -334,7 +334,9 @@ TEST_F(MigrationTest, NewerFileIsLeftAlone) {
     history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
     EXPECT_FALSE(history->RecordHand(game, LostHand(90)));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::NotKept);
+    EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::Newer);
+    EXPECT_EQ(history->LifetimeFigures(), std::nullopt) << "not read either";
+    EXPECT_EQ(notices.size(), 1);
     DatabaseReader db(FilePath());
     EXPECT_EQ(db.Value("PRAGMA user_version").toInt(), history::kSchemaVersion + 1);
     EXPECT_EQ(db.Value("SELECT COUNT(*) FROM sqlite_master").toInt(), 1);
