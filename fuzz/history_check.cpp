@@ -38,7 +38,8 @@ bool ReadHistoryEveryWay(const QByteArray& file, const QString& folder) {
     history.ProgressLine();
     ReadPages(history, {});
     ReadPages(history, {true, 0});
-    history.Export(folder + QStringLiteral("/hands.csv"), folder + QStringLiteral("/decisions.csv"));
+    history.Export(folder + QStringLiteral("/hands.csv"),
+                   folder + QStringLiteral("/decisions.csv"));
 
     history::GameEntry game{0, QStringLiteral("Ann"), QDateTime::currentDateTimeUtc(), 100};
     history::HandRecord hand;

@@ -3,6 +3,7 @@
 // at a time in place, keeping its length, so that the rest stays a database
 // and the damage reaches past SQLite's first look at the header.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +17,12 @@ namespace {
 // The smallest page SQLite knows; the seeds are written in pages of this size.
 constexpr std::size_t kPage = 512;
 
+// In memory where the system has it: SQLite's syncs of a disk would take
+// most of each run.
 QString Folder() {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                    ? QStringLiteral("/dev/shm/history_fuzzer-XXXXXX")
+                                    : QString());
     return folder.path() + QStringLiteral("/kestrune");
 }
 

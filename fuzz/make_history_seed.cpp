@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
             {QDateTime::currentDateTimeUtc(), {10, 6}, kestrune::history::Move::Draw, true});
     }
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
         db.setDatabaseName(path);
         db.open();
         // A page size can only change out of WAL mode, by a VACUUM.

@@ -40,24 +40,15 @@ bool Read(QSqlQuery& query, const char* what) {
     return false;
 }
 
-// False, with the damage marked, when the stored `values` are not a history's.
-bool InRange(const QSqlQuery& query, bool inRange, const char* values) {
-    if (!inRange) {
-        MarkDamage(query.driver(),
-                   StoredValueDamaged(QStringLiteral("the ") + QLatin1String(values)));
-    }
-    return inRange;
-}
-
 std::optional<QList<ProgressPoint>> ProgressPoints(QSqlQuery& query) {
     QList<ProgressPoint> points;
     while (query.next()) {
         const ProgressPoint point{query.value(0).toLongLong(), query.value(1).toLongLong(),
                                   query.value(2).toLongLong(), query.value(3).toDouble()};
-        if (!InRange(query,
-                     point.hands >= 0 && point.bestDecisions >= 0 &&
-                         point.bestDecisions <= point.decisions && point.cost >= 0,
-                     "blocks of hands"))
+        if (!ValuesInRange(query,
+                           point.hands >= 0 && point.bestDecisions >= 0 &&
+                               point.bestDecisions <= point.decisions && point.cost >= 0,
+                           "blocks of hands"))
             return std::nullopt;
         points.append(point);
     }
@@ -67,21 +58,23 @@ std::optional<QList<ProgressPoint>> ProgressPoints(QSqlQuery& query) {
 }  // namespace
 
 std::optional<QList<MistakeSpot>> StoredHandHistory::MistakeCounts() {
-    return Reading<std::optional<QList<MistakeSpot>>>([this]() -> std::optional<QList<MistakeSpot>> {
-        QSqlQuery query(file_.Database());
-        query.prepare(QLatin1String(kMistakeSpots));
-        if (!Read(query, "mistakes")) return std::nullopt;
-        QList<MistakeSpot> spots;
-        while (query.next()) {
-            const Move move =
-                query.value(0).toString() == QLatin1String("draw") ? Move::Draw : Move::Stop;
-            const qint64 points = query.value(1).toLongLong();
-            const qint64 count = query.value(2).toLongLong();
-            if (!InRange(query, IsMistakeSpot(points, count), "mistakes")) return std::nullopt;
-            spots.append({move, int(points), count});
-        }
-        return spots;
-    });
+    return Reading<std::optional<QList<MistakeSpot>>>(
+        [this]() -> std::optional<QList<MistakeSpot>> {
+            QSqlQuery query(file_.Database());
+            query.prepare(QLatin1String(kMistakeSpots));
+            if (!Read(query, "mistakes")) return std::nullopt;
+            QList<MistakeSpot> spots;
+            while (query.next()) {
+                const Move move =
+                    query.value(0).toString() == QLatin1String("draw") ? Move::Draw : Move::Stop;
+                const qint64 points = query.value(1).toLongLong();
+                const qint64 count = query.value(2).toLongLong();
+                if (!ValuesInRange(query, IsMistakeSpot(points, count), "mistakes"))
+                    return std::nullopt;
+                spots.append({move, int(points), count});
+            }
+            return spots;
+        });
 }
 
 bool StoredHandHistory::RecordPractice(const PracticeAnswer& answer) {
@@ -104,7 +97,8 @@ std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
         query.prepare(QLatin1String(kPracticeKept));
         if (!Read(query, "practice answers") || !query.next()) return std::nullopt;
         const PracticeFigures figures{query.value(0).toLongLong(), query.value(1).toLongLong()};
-        if (!InRange(query, figures.right >= 0 && figures.right <= figures.answered, "practice answers"))
+        if (!ValuesInRange(query, figures.right >= 0 && figures.right <= figures.answered,
+                           "practice answers"))
             return std::nullopt;
         return figures;
     });
@@ -128,7 +122,8 @@ std::optional<Progress> StoredHandHistory::ProgressLine() {
         if (!Read(blocks, "blocks of hands")) return std::nullopt;
         std::optional<QList<ProgressPoint>> blockPoints = ProgressPoints(blocks);
         if (!blockPoints) return std::nullopt;
-        if (blockPoints->size() >= kFewestBlocks) return Progress{Progress::By::Blocks, *blockPoints};
+        if (blockPoints->size() >= kFewestBlocks)
+            return Progress{Progress::By::Blocks, *blockPoints};
         QSqlQuery games(file_.Database());
         games.setForwardOnly(true);
         games.prepare(QLatin1String(kGamesWithDecisions));

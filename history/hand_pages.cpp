@@ -156,8 +156,10 @@ std::optional<QList<HandRow>> SqlHandPages::Select(const QString& beyond, qint64
         const auto player = CardsOf(query.value(4));
         const auto computer = CardsOf(query.value(5));
         if (!player || !computer) {
-            MarkDamage(db_.driver(), StoredValueDamaged(QStringLiteral("the cards of hand %1")
-                                                            .arg(query.value(0).toLongLong())));
+            MarkDamage(
+                db_.driver(),
+                StoredValueDamaged(
+                    QStringLiteral("the cards of hand %1").arg(query.value(0).toLongLong())));
             return std::nullopt;
         }
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),

@@ -1,15 +1,16 @@
 // What the review of the hands reads from the history file.
+#include <stdexcept>
+
 #include "history/hand_pages.h"
 #include "history/history_export.h"
 #include "history/stored_hand_history.h"
 
-#include <stdexcept>
-
 namespace kestrune::history {
 
 std::unique_ptr<HandPages> StoredHandHistory::Hands(const HandFilter& filter) {
-    return Reading<std::unique_ptr<HandPages>>(
-        [&, this]() -> std::unique_ptr<HandPages> { return SqlHandPages::Open(file_.Database(), filter); });
+    return Reading<std::unique_ptr<HandPages>>([&, this]() -> std::unique_ptr<HandPages> {
+        return SqlHandPages::Open(file_.Database(), filter);
+    });
 }
 
 ExportOutcome StoredHandHistory::Export(const QString& handsFile, const QString& decisionsFile) {

@@ -94,8 +94,9 @@ Outcome HistoryFile::ConnectToRead() {
         }
         if (!failed && (std::get<int>(application) != kApplicationId ||
                         std::get<int>(version) != kSchemaVersion)) {
-            failed = SqlFailure{QStringLiteral("it may not be written, and is not a history of"
-                                               " this version")};
+            failed =
+                SqlFailure{QStringLiteral("it may not be written, and is not a history of"
+                                          " this version")};
         }
         if (!failed) return std::nullopt;
         Close();

@@ -37,8 +37,9 @@ std::unique_ptr<HandHistory> OpenHistoryLibrary() {
     if (const OpenHistory open = AlreadyLoaded()) return std::unique_ptr<HandHistory>(open());
     const QString name = QLatin1String(kHistoryModule);
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList places{programFolder + u'/' + name,
-                             programFolder + QStringLiteral("/" KESTRUNE_HISTORY_FROM_PROGRAM "/") + name};
+    const QStringList places{
+        programFolder + u'/' + name,
+        programFolder + QStringLiteral("/" KESTRUNE_HISTORY_FROM_PROGRAM "/") + name};
     QStringList failures;
     for (const QString& place : places) {
         QLibrary library(place);

@@ -7,7 +7,6 @@
 #include <limits>
 
 #include "game/rules.h"
-
 #include "history/history_log.h"
 #include "history/sql.h"
 #include "history/stored_form.h"
@@ -58,15 +57,6 @@ bool IsMistakeSpot(qint64 points, qint64 count) {
 
 namespace {
 
-// False, with the damage marked, when the stored `values` are not a history's.
-bool InRange(const QSqlQuery& query, bool inRange, const char* values) {
-    if (!inRange) {
-        MarkDamage(query.driver(),
-                   StoredValueDamaged(QStringLiteral("the ") + QLatin1String(values)));
-    }
-    return inRange;
-}
-
 bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     if (!query.exec(QLatin1String(kTotals)) || !query.next()) return false;
     figures.hands = query.value(0).toLongLong();
@@ -81,15 +71,15 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     figures.decisions = query.value(9).toLongLong();
     figures.bestDecisions = query.value(10).toLongLong();
     figures.expectedCost = query.value(11).toDouble();
-    if (!InRange(query,
-                 figures.won >= 0 && figures.lost >= 0 && figures.hands == figures.won + figures.lost &&
-                     figures.moneyWon >= 0 && figures.moneyLost >= 0 &&
-                     figures.biggestWin >= 0 && figures.biggestLoss >= 0 &&
-                     figures.longestWinningStreak >= 0 && figures.longestLosingStreak >= 0 &&
-                     figures.longestWinningStreak <= figures.hands &&
-                     figures.longestLosingStreak <= figures.hands && figures.bestDecisions >= 0 &&
-                     figures.bestDecisions <= figures.decisions && figures.expectedCost >= 0,
-                 "totals"))
+    if (!ValuesInRange(
+            query,
+            figures.won >= 0 && figures.lost >= 0 && figures.hands == figures.won + figures.lost &&
+                figures.moneyWon >= 0 && figures.moneyLost >= 0 && figures.biggestWin >= 0 &&
+                figures.biggestLoss >= 0 && figures.longestWinningStreak >= 0 &&
+                figures.longestLosingStreak >= 0 && figures.longestWinningStreak <= figures.hands &&
+                figures.longestLosingStreak <= figures.hands && figures.bestDecisions >= 0 &&
+                figures.bestDecisions <= figures.decisions && figures.expectedCost >= 0,
+            "totals"))
         return false;
     if (!query.exec(QLatin1String(kGameCount)) || !query.next()) return false;
     figures.games = query.value(0).toLongLong();
@@ -101,10 +91,12 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     while (query.next()) {
         const qint64 points = query.value(1).toLongLong();
         const qint64 count = query.value(2).toLongLong();
-        if (!InRange(query, IsMistakeSpot(points, count) && count <= figures.decisions, "mistakes"))
+        if (!ValuesInRange(query, IsMistakeSpot(points, count) && count <= figures.decisions,
+                           "mistakes"))
             return false;
-        mistakes.append({query.value(0).toString() == QStringLiteral("draw") ? Move::Draw : Move::Stop,
-                         int(points), int(count)});
+        mistakes.append(
+            {query.value(0).toString() == QStringLiteral("draw") ? Move::Draw : Move::Stop,
+             int(points), int(count)});
     }
     figures.commonMistake = MostCommonMistake(mistakes);
     return true;
@@ -131,7 +123,7 @@ std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay,
             query.addBindValue(count);
             if (!query.exec()) return false;
             while (query.next()) {
-                if (!InRange(query, query.value(7).toLongLong() >= 0, "hands of a game"))
+                if (!ValuesInRange(query, query.value(7).toLongLong() >= 0, "hands of a game"))
                     return false;
                 const qint64 id = query.value(0).toLongLong();
                 const bool inPlay = id == gameInPlay;

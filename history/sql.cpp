@@ -57,9 +57,9 @@ SqlFailure StoredValueDamaged(const QString& what) {
 SqlFailure FailureOf(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
     // Extended result codes carry the primary one in their low byte.
-    SqlFailure failure{error.text() + QStringLiteral(" [") +
-                           query.lastQuery().simplified().left(50) + u']',
-                       error.nativeErrorCode().toInt() & 0xFF};
+    SqlFailure failure{
+        error.text() + QStringLiteral(" [") + query.lastQuery().simplified().left(50) + u']',
+        error.nativeErrorCode().toInt() & 0xFF};
     Mark(query.driver(), failure);
     return failure;
 }
@@ -83,6 +83,14 @@ Outcome TakeDamage(const QSqlDatabase& db) {
     const SqlFailure damage = *found;
     all.marks.erase(found);
     return damage;
+}
+
+bool ValuesInRange(const QSqlQuery& query, bool inRange, const char* values) {
+    if (!inRange) {
+        MarkDamage(query.driver(),
+                   StoredValueDamaged(QStringLiteral("the ") + QLatin1String(values)));
+    }
+    return inRange;
 }
 
 Outcome Exec(QSqlDatabase& db, const QString& statement) {

@@ -41,6 +41,10 @@ bool DamageMarked(const QSqlDatabase& db);
 // The first damage marked on `db`'s connection since the last call, if any.
 Outcome TakeDamage(const QSqlDatabase& db);
 
+// `inRange`; when false, with the damage marked on the query's connection:
+// the stored `values` just read are not a history's.
+bool ValuesInRange(const QSqlQuery& query, bool inRange, const char* values);
+
 Outcome Exec(QSqlDatabase& db, const QString& statement);
 
 // Runs `body` in a write transaction: BEGIN IMMEDIATE, so that another

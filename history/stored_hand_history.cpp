@@ -18,7 +18,8 @@ void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause,
     qCWarning(lcHistory, "%s %s: %s", what, qPrintable(file_.Path()), qPrintable(cause.text));
     if (toldNotKept_) return;
     toldNotKept_ = true;
-    if (kind == HistoryNotice::Kind::NotKept && cause.NotWritable()) kind = HistoryNotice::Kind::ReadOnly;
+    if (kind == HistoryNotice::Kind::NotKept && cause.NotWritable())
+        kind = HistoryNotice::Kind::ReadOnly;
     Tell({kind, file_.Path(), {}, false});
 }
 
@@ -119,9 +120,8 @@ std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
 }
 
 std::optional<QList<GameSummary>> StoredHandHistory::GamesBefore(qint64 beforeId, int count) {
-    return Reading<std::optional<QList<GameSummary>>>([=, this] {
-        return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
-    });
+    return Reading<std::optional<QList<GameSummary>>>(
+        [=, this] { return ReadGames(file_.Database(), gameInPlay_, beforeId, count); });
 }
 
 std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {

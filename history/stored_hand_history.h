@@ -2,9 +2,9 @@
 
 #include <QString>
 #include <exception>
-#include <stdexcept>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "history/hand_history.h"
 #include "history/hand_review.h"

@@ -8,8 +8,8 @@
 
 #include "store/errors.h"
 #include "store/ini_text.h"
-#include "store/private_files.h"
 #include "store/key_storage.h"
+#include "store/private_files.h"
 
 // On Linux and macOS the whole registry below HKEY_CURRENT_USER is one INI
 // file, <config folder>/kestrune/kestrune.ini (on Linux $XDG_CONFIG_HOME,

@@ -155,7 +155,7 @@ QByteArray Escaped(const QString& text) {
         // decoding it apart takes for a byte order mark, and drops.
         const bool numberEscape =
             k == std::string_view::npos && (c <= 0x1F || qc.isSurrogate() || c == 0xFEFF ||
-                                             (afterNumberEscape && DigitValue(c, 16) >= 0));
+                                            (afterNumberEscape && DigitValue(c, 16) >= 0));
         if (k != std::string_view::npos) {
             result += '\\' + QByteArray(1, kEscapeLetters[k]);
         } else if (numberEscape) {

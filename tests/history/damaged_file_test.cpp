@@ -206,8 +206,7 @@ TEST_F(DamagedFileTest, DamageFoundLaterMovesTheFileAside) {
         EXPECT_TRUE(history->RecordHand(game, WonHand(105)));
         EXPECT_TRUE(history->RecordHand(game, WonHand(110)));
 
-        const QString aside =
-            FilePath() + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
+        const QString aside = FilePath() + ".damaged-" + QDate::currentDate().toString(Qt::ISODate);
         ASSERT_EQ(notices.size(), 1) << "told once";
         EXPECT_EQ(notices[0].kind, HistoryNotice::Kind::MovedAside);
         EXPECT_EQ(notices[0].movedTo, aside);

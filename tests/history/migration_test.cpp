@@ -300,11 +300,13 @@ TEST_F(MigrationTest, Version3FileGainsBlocksOfAThousandHands) {
 TEST_F(MigrationTest, OlderFileWithCardsThatAreNoCardsGoesAside) {
     for (const char* cards : {"-9,-9", "10,53", "ten,9"}) {
         for (const int version : {1, 2}) {
-            SCOPED_TRACE(QStringLiteral("version %1, cards %2").arg(version).arg(cards).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("version %1, cards %2").arg(version).arg(cards).toStdString());
             QDir(Folder()).removeRecursively();
             MakeOlderFile(version);
             DatabaseReader(FilePath())
-                .Run(QStringLiteral("UPDATE hands SET player_cards = '%1' WHERE id = 4").arg(cards));
+                .Run(
+                    QStringLiteral("UPDATE hands SET player_cards = '%1' WHERE id = 4").arg(cards));
             notices.clear();
             auto history = MakeHistory();
             history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};

@@ -61,8 +61,8 @@ TEST_F(PrivateHistoryTest, HistoryStartedAfterADamagedOneIsThePlayersAlone) {
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(5000, 'x'));
     damaged.close();
-    ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadGroup | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(
+        FilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(ModesAfterAHand(), (QList<int>{0600, 0600, 0600}));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(Mode(notices[0].movedTo), 0644) << "moved aside as it was";
@@ -70,8 +70,8 @@ TEST_F(PrivateHistoryTest, HistoryStartedAfterADamagedOneIsThePlayersAlone) {
 
 TEST_F(PrivateHistoryTest, HistoryThereKeepsItsPermissions) {
     ModesAfterAHand();
-    ASSERT_TRUE(QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner |
-                                                     QFile::ReadGroup));
+    ASSERT_TRUE(
+        QFile::setPermissions(FilePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     EXPECT_EQ(ModesAfterAHand(), (QList<int>{0640, 0640, 0640}));
 }
 

@@ -1,9 +1,9 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
-#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -116,8 +116,7 @@ TEST_F(UnwritableTest, ReadOnlyHistoryIsReadAndThePlayerIsToldOnce) {
         Session session(MakeHistory());
         session.PlayHands(4);
         const auto figures = session.history->LifetimeFigures();
-        const bool told = notices.size() == 1 &&
-                          notices[0].kind == HistoryNotice::Kind::ReadOnly &&
+        const bool told = notices.size() == 1 && notices[0].kind == HistoryNotice::Kind::ReadOnly &&
                           notices[0].file == FilePath();
         const bool read = figures && figures->hands == 3;
         std::fprintf(stderr, "told %d read %d hands %lld\n", told, read,

@@ -1,6 +1,8 @@
 // The settings are the player's alone: the folder the game makes for them is
 // 0700, the files in it 0600 whatever the umask, and the lock file is never
 // opened through a link someone put in its place.
+#include "store/private_files.h"
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -8,7 +10,6 @@
 #include <QFile>
 
 #include "store/key_storage.h"
-#include "store/private_files.h"
 #include "store/update_lock.h"
 #include "store_fixture.h"
 
