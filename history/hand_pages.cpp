@@ -77,7 +77,7 @@ std::optional<Extent> ExtentOf(QSqlDatabase& db, const HandFilter& filter) {
         LogFailure(query);
     }
     query.finish();
-    Exec(db, QStringLiteral("COMMIT"));
+    if (Exec(db, QStringLiteral("COMMIT"))) Exec(db, QStringLiteral("ROLLBACK"));
     return found;
 }
 

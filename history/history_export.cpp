@@ -127,12 +127,15 @@ private:
 QString WriteEveryHand(QSqlDatabase& db, ExportFiles& files, qint64& hands) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("BEGIN")) ||
-        !query.exec(QStringLiteral(
+    if (!query.exec(QStringLiteral("BEGIN"))) return history::FailureOf(query).text;
+    if (!query.exec(QStringLiteral(
             "SELECT h.id, h.game_id, COALESCE(g.player_name, ''), h.settled, h.bet,"
             " h.player_cards, h.computer_cards, h.money_after"
             " FROM hands h LEFT JOIN games g ON g.id = h.game_id ORDER BY h.id"))) {
-        return history::FailureOf(query).text;
+        const QString failure = history::FailureOf(query).text;
+        // Left open, the read would keep every later write from starting.
+        Exec(db, QStringLiteral("ROLLBACK"));
+        return failure;
     }
     QString failure;
     while (query.next()) {
@@ -153,7 +156,7 @@ QString WriteEveryHand(QSqlDatabase& db, ExportFiles& files, qint64& hands) {
     }
     if (failure.isEmpty() && query.lastError().isValid()) failure = history::FailureOf(query).text;
     query.finish();
-    Exec(db, QStringLiteral("COMMIT"));
+    if (Exec(db, QStringLiteral("COMMIT"))) Exec(db, QStringLiteral("ROLLBACK"));
     return failure;
 }
 
