@@ -66,8 +66,10 @@ bool StoredHandHistory::Write(const char* what, const std::function<Outcome(Hand
         return false;
     }
     Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
+    // Damage met on the way shows as itself or, for a statement that could
+    // not be prepared, only as marked.
+    if (const Outcome marked = TakeDamage(file_.Database()); failed && marked) failed = marked;
     if (failed && failed->FileDamaged()) {
-        TakeDamage(file_.Database());  // dealt with here
         if (Recovered(*failed)) {
             if (!Ready()) return false;
             failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
