@@ -57,9 +57,11 @@ test-sanitize: test-deps
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target game_tests store_tests history_tests \
 	  lazy_hand_history_tests
-	# The store tests preload a shim of their own ahead of the ASan runtime.
+	# The store tests preload a shim of their own ahead of the ASan runtime;
+	# the one that hides /proc hides it from ASan too, which cannot run so.
 	ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANITIZE_BUILD) -L unit -E _NOT_BUILT --output-on-failure -j $(JOBS)
+	  ctest --test-dir $(SANITIZE_BUILD) -L unit -E '_NOT_BUILT|StoreWorksWithoutProc' \
+	  --output-on-failure -j $(JOBS)
 
 # The fuzzers (fuzz/CMakeLists.txt), built with clang in a folder of their
 # own, each run for FUZZ_SECONDS.
