@@ -4,10 +4,12 @@ BUILD ?= build
 WINDOWS_BUILD ?= build-windows
 WEB_BUILD ?= build-web
 BENCH_BUILD ?= $(BUILD)-bench
+FUZZ_BUILD ?= $(BUILD)-fuzz
+SANITIZE_BUILD ?= $(BUILD)-sanitize
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps test-deps configure build run test windows windows-test web web-run web-test web-bench bench package clean
+.PHONY: all deps test-deps configure build run test test-sanitize fuzz windows windows-test web web-run web-test web-bench bench package clean
 
 all: build
 
@@ -50,6 +52,34 @@ endif
 ifneq ($(WEB_TESTS),)
 	@$(MAKE) --no-print-directory web-test
 endif
+
+# The unit tests of the rules, the settings store and the history, built with
+# AddressSanitizer and UBSan in a folder of their own; the first report fails
+# the test.
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+test-sanitize: test-deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target game_tests store_tests history_tests \
+	  lazy_hand_history_tests
+	# The store tests preload a shim of their own ahead of the ASan runtime;
+	# the one that hides /proc hides it from ASan too, which cannot run so.
+	ASAN_OPTIONS=detect_leaks=0:verify_asan_link_order=0 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) -L unit -E '_NOT_BUILT|StoreWorksWithoutProc' \
+	  --output-on-failure -j $(JOBS)
+
+# The fuzzers (fuzz/CMakeLists.txt), built with clang in a folder of their
+# own, each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+
+fuzz:
+	@scripts/install-deps fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DBUILD_TESTING=OFF -DKESTRUNE_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target conversions_fuzzer ini_fuzzer history_fuzzer
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # The Windows program cross-built with MinGW-w64:
 # $(WINDOWS_BUILD)/kestrune-<version>-windows-x86_64.zip and its setup program,
@@ -98,4 +128,4 @@ package: build
 	cmake --build $(BUILD) --target package
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(FUZZ_BUILD) $(SANITIZE_BUILD)

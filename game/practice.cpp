@@ -1,6 +1,7 @@
 #include "game/practice.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -25,10 +26,14 @@ int PointsOf(const std::vector<CardNumber>& cards) {
 }  // namespace
 
 PracticeTotals PracticeTotals::From(std::span<const MistakeTally> tallies) {
+    constexpr std::int64_t kMostCount = std::numeric_limits<std::int64_t>::max();
     std::map<int, std::int64_t> byTotal;
     for (const MistakeTally& tally : tallies) {
-        if (tally.count > 0 && tally.points >= kLowestTotal && tally.points < kLeftButtonLimit)
-            byTotal[tally.points] += tally.count;
+        if (tally.count > 0 && tally.points >= kLowestTotal && tally.points < kLeftButtonLimit) {
+            // Counts read from a file may be anything: the sum stops at the largest.
+            std::int64_t& sum = byTotal[tally.points];
+            sum = tally.count > kMostCount - sum ? kMostCount : sum + tally.count;
+        }
     }
     if (byTotal.empty())
         return {std::vector<int>(std::begin(kDefaultTotals), std::end(kDefaultTotals)), false};
@@ -39,7 +44,8 @@ PracticeTotals PracticeTotals::From(std::span<const MistakeTally> tallies) {
     const std::int64_t most = ranked.front().second;
     PracticeTotals chosen{{}, true};
     for (const auto& [total, count] : ranked) {
-        if (int(chosen.totals.size()) == kMostTotals || 4 * count < most) break;
+        // count < most / 4, without overflowing 4 * count.
+        if (int(chosen.totals.size()) == kMostTotals || count < most / 4 + (most % 4 != 0)) break;
         chosen.totals.push_back(total);
     }
     std::sort(chosen.totals.begin(), chosen.totals.end());

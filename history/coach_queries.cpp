@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "history/history_log.h"
+#include "history/lifetime_query.h"
 #include "history/stored_hand_history.h"
 
 namespace kestrune::history {
@@ -39,11 +40,17 @@ bool Read(QSqlQuery& query, const char* what) {
     return false;
 }
 
-QList<ProgressPoint> ProgressPoints(QSqlQuery& query) {
+std::optional<QList<ProgressPoint>> ProgressPoints(QSqlQuery& query) {
     QList<ProgressPoint> points;
     while (query.next()) {
-        points.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
-                       query.value(2).toLongLong(), query.value(3).toDouble()});
+        const ProgressPoint point{query.value(0).toLongLong(), query.value(1).toLongLong(),
+                                  query.value(2).toLongLong(), query.value(3).toDouble()};
+        if (!ValuesInRange(query,
+                           point.hands >= 0 && point.bestDecisions >= 0 &&
+                               point.bestDecisions <= point.decisions && point.cost >= 0,
+                           "blocks of hands"))
+            return std::nullopt;
+        points.append(point);
     }
     return points;
 }
@@ -51,17 +58,23 @@ QList<ProgressPoint> ProgressPoints(QSqlQuery& query) {
 }  // namespace
 
 std::optional<QList<MistakeSpot>> StoredHandHistory::MistakeCounts() {
-    if (!Ready()) return std::nullopt;
-    QSqlQuery query(file_.Database());
-    query.prepare(QLatin1String(kMistakeSpots));
-    if (!Read(query, "mistakes")) return std::nullopt;
-    QList<MistakeSpot> spots;
-    while (query.next()) {
-        const Move move =
-            query.value(0).toString() == QLatin1String("draw") ? Move::Draw : Move::Stop;
-        spots.append({move, query.value(1).toInt(), query.value(2).toLongLong()});
-    }
-    return spots;
+    return Reading<std::optional<QList<MistakeSpot>>>(
+        [this]() -> std::optional<QList<MistakeSpot>> {
+            QSqlQuery query(file_.Database());
+            query.prepare(QLatin1String(kMistakeSpots));
+            if (!Read(query, "mistakes")) return std::nullopt;
+            QList<MistakeSpot> spots;
+            while (query.next()) {
+                const Move move =
+                    query.value(0).toString() == QLatin1String("draw") ? Move::Draw : Move::Stop;
+                const qint64 points = query.value(1).toLongLong();
+                const qint64 count = query.value(2).toLongLong();
+                if (!ValuesInRange(query, IsMistakeSpot(points, count), "mistakes"))
+                    return std::nullopt;
+                spots.append({move, int(points), count});
+            }
+            return spots;
+        });
 }
 
 bool StoredHandHistory::RecordPractice(const PracticeAnswer& answer) {
@@ -79,36 +92,46 @@ bool StoredHandHistory::RecordPractice(const PracticeAnswer& answer) {
 }
 
 std::optional<PracticeFigures> StoredHandHistory::PracticeKept() {
-    if (!Ready()) return std::nullopt;
-    QSqlQuery query(file_.Database());
-    query.prepare(QLatin1String(kPracticeKept));
-    if (!Read(query, "practice answers") || !query.next()) return std::nullopt;
-    return PracticeFigures{query.value(0).toLongLong(), query.value(1).toLongLong()};
+    return Reading<std::optional<PracticeFigures>>([this]() -> std::optional<PracticeFigures> {
+        QSqlQuery query(file_.Database());
+        query.prepare(QLatin1String(kPracticeKept));
+        if (!Read(query, "practice answers") || !query.next()) return std::nullopt;
+        const PracticeFigures figures{query.value(0).toLongLong(), query.value(1).toLongLong()};
+        if (!ValuesInRange(query, figures.right >= 0 && figures.right <= figures.answered,
+                           "practice answers"))
+            return std::nullopt;
+        return figures;
+    });
 }
 
 std::optional<Progress> StoredHandHistory::ProgressLine() {
-    if (!Ready()) return std::nullopt;
-    QSqlQuery longBlocks(file_.Database());
-    longBlocks.prepare(QLatin1String(kWholeLongBlockCount));
-    longBlocks.addBindValue(kHandsInLongBlock);
-    if (!Read(longBlocks, "blocks of hands") || !longBlocks.next()) return std::nullopt;
-    const bool longHistory =
-        longBlocks.value(0).toLongLong() * kHandsInLongBlock > kMostShortBlocks * kHandsInBlock;
-    QSqlQuery blocks(file_.Database());
-    // Read once, row after row, which a scrollable query would also copy
-    // into a cache of its own.
-    blocks.setForwardOnly(true);
-    blocks.prepare(QString::fromLatin1(kWholeBlocks)
-                       .arg(QLatin1String(longHistory ? "long_blocks" : "blocks")));
-    blocks.addBindValue(longHistory ? kHandsInLongBlock : kHandsInBlock);
-    if (!Read(blocks, "blocks of hands")) return std::nullopt;
-    Progress progress{Progress::By::Blocks, ProgressPoints(blocks)};
-    if (progress.points.size() >= kFewestBlocks) return progress;
-    QSqlQuery games(file_.Database());
-    games.setForwardOnly(true);
-    games.prepare(QLatin1String(kGamesWithDecisions));
-    if (!Read(games, "games")) return std::nullopt;
-    return Progress{Progress::By::Games, ProgressPoints(games)};
+    return Reading<std::optional<Progress>>([this]() -> std::optional<Progress> {
+        QSqlQuery longBlocks(file_.Database());
+        longBlocks.prepare(QLatin1String(kWholeLongBlockCount));
+        longBlocks.addBindValue(kHandsInLongBlock);
+        if (!Read(longBlocks, "blocks of hands") || !longBlocks.next()) return std::nullopt;
+        const bool longHistory =
+            longBlocks.value(0).toLongLong() * kHandsInLongBlock > kMostShortBlocks * kHandsInBlock;
+        QSqlQuery blocks(file_.Database());
+        // Read once, row after row, which a scrollable query would also copy
+        // into a cache of its own.
+        blocks.setForwardOnly(true);
+        blocks.prepare(QString::fromLatin1(kWholeBlocks)
+                           .arg(QLatin1String(longHistory ? "long_blocks" : "blocks")));
+        blocks.addBindValue(longHistory ? kHandsInLongBlock : kHandsInBlock);
+        if (!Read(blocks, "blocks of hands")) return std::nullopt;
+        std::optional<QList<ProgressPoint>> blockPoints = ProgressPoints(blocks);
+        if (!blockPoints) return std::nullopt;
+        if (blockPoints->size() >= kFewestBlocks)
+            return Progress{Progress::By::Blocks, *blockPoints};
+        QSqlQuery games(file_.Database());
+        games.setForwardOnly(true);
+        games.prepare(QLatin1String(kGamesWithDecisions));
+        if (!Read(games, "games")) return std::nullopt;
+        std::optional<QList<ProgressPoint>> gamePoints = ProgressPoints(games);
+        if (!gamePoints) return std::nullopt;
+        return Progress{Progress::By::Games, *gamePoints};
+    });
 }
 
 }  // namespace kestrune::history

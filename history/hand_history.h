@@ -17,6 +17,8 @@ struct HistoryNotice {
     enum class Kind {
         MovedAside,  // a damaged or foreign file was moved aside; a new history started
         NotKept,     // the history cannot be written: hands go unrecorded this run
+        Newer,       // a newer Kestrune's history, left as it is: hands go unrecorded
+        ReadOnly,    // the history may not be written here: it is read, hands go unrecorded
     };
     Kind kind = Kind::NotKept;
     QString file;          // the history file

@@ -70,18 +70,18 @@ std::optional<Extent> ExtentOf(QSqlDatabase& db, const HandFilter& filter) {
             found = extent;
         }
     }
-    if (!found) LogFailure(query);
+    if (found && found->count < 0) {
+        MarkDamage(db.driver(), StoredValueDamaged(QStringLiteral("a count of hands below 0")));
+        found.reset();
+    } else if (!found) {
+        LogFailure(query);
+    }
     query.finish();
-    Exec(db, QStringLiteral("COMMIT"));
+    if (Exec(db, QStringLiteral("COMMIT"))) Exec(db, QStringLiteral("ROLLBACK"));
     return found;
 }
 
 }  // namespace
-
-std::vector<CardNumber> CardsOfColumn(const QVariant& column) {
-    const QList<qint32> cards = CardsOf(column.toByteArray());
-    return std::vector<CardNumber>(cards.begin(), cards.end());
-}
 
 std::unique_ptr<SqlHandPages> SqlHandPages::Open(QSqlDatabase& db, const HandFilter& filter) {
     const std::optional<Extent> extent = ExtentOf(db, filter);
@@ -153,9 +153,17 @@ std::optional<QList<HandRow>> SqlHandPages::Select(const QString& beyond, qint64
     QList<HandRow> rows;
     rows.reserve(count);
     while (query.next()) {
+        const auto player = CardsOf(query.value(4));
+        const auto computer = CardsOf(query.value(5));
+        if (!player || !computer) {
+            MarkDamage(
+                db_.driver(),
+                StoredValueDamaged(
+                    QStringLiteral("the cards of hand %1").arg(query.value(0).toLongLong())));
+            return std::nullopt;
+        }
         rows.append({query.value(0).toLongLong(), query.value(1).toLongLong(),
-                     TimeOf(query.value(2)), query.value(3).toInt(),
-                     CardsOfColumn(query.value(4)), CardsOfColumn(query.value(5)),
+                     TimeOf(query.value(2)), query.value(3).toInt(), *player, *computer,
                      query.value(6).toInt()});
     }
     // Read upwards, the rows come oldest first: the list is newest first.

@@ -41,7 +41,4 @@ private:
     QMap<qint64, qint64> knownIds_;  // row -> hand id, at the edges of pages read
 };
 
-// The cards of a hand as a column of the history holds them.
-std::vector<CardNumber> CardsOfColumn(const QVariant& column);
-
 }  // namespace kestrune::history

@@ -13,7 +13,9 @@ constexpr int kHandsInLongBlock = 1000;
 
 QSqlQuery Prepared(const QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
-    query.prepare(statement);
+    // A statement that cannot be prepared fails each time it runs, as only
+    // "parameter count mismatch": a damaged file is marked here.
+    if (!query.prepare(statement)) FailureOf(query);
     return query;
 }
 

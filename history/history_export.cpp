@@ -72,11 +72,11 @@ public:
         return {};
     }
 
-    bool WriteHand(const QSqlQuery& row) {
+    // A hand's row and its cards, read and checked from the row.
+    bool WriteHand(const QSqlQuery& row, const std::vector<CardNumber>& player,
+                   const std::vector<CardNumber>& computer) {
         const qint64 handId = row.value(0).toLongLong();
         const int bet = row.value(4).toInt();
-        const std::vector<CardNumber> player = CardsOfColumn(row.value(5));
-        const std::vector<CardNumber> computer = CardsOfColumn(row.value(6));
         const ReviewedHand judged = ReviewHand(player, computer, bet);
         bool written = hands_.Row(
             {QString::number(handId), row.value(1).toString(), AsText(row.value(2).toString()),
@@ -127,16 +127,28 @@ private:
 QString WriteEveryHand(QSqlDatabase& db, ExportFiles& files, qint64& hands) {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("BEGIN")) ||
-        !query.exec(QStringLiteral(
+    if (!query.exec(QStringLiteral("BEGIN"))) return history::FailureOf(query).text;
+    if (!query.exec(QStringLiteral(
             "SELECT h.id, h.game_id, COALESCE(g.player_name, ''), h.settled, h.bet,"
             " h.player_cards, h.computer_cards, h.money_after"
             " FROM hands h LEFT JOIN games g ON g.id = h.game_id ORDER BY h.id"))) {
-        return history::FailureOf(query).text;
+        const QString failure = history::FailureOf(query).text;
+        // Left open, the read would keep every later write from starting.
+        Exec(db, QStringLiteral("ROLLBACK"));
+        return failure;
     }
     QString failure;
     while (query.next()) {
-        if (!files.WriteHand(query)) {
+        const auto player = CardsOf(query.value(5));
+        const auto computer = CardsOf(query.value(6));
+        if (!player || !computer) {
+            const SqlFailure damage = StoredValueDamaged(
+                QStringLiteral("the cards of hand %1").arg(query.value(0).toLongLong()));
+            MarkDamage(db.driver(), damage);
+            failure = damage.text;
+            break;
+        }
+        if (!files.WriteHand(query, *player, *computer)) {
             failure = files.WriteFailure();
             break;
         }
@@ -144,7 +156,7 @@ QString WriteEveryHand(QSqlDatabase& db, ExportFiles& files, qint64& hands) {
     }
     if (failure.isEmpty() && query.lastError().isValid()) failure = history::FailureOf(query).text;
     query.finish();
-    Exec(db, QStringLiteral("COMMIT"));
+    if (Exec(db, QStringLiteral("COMMIT"))) Exec(db, QStringLiteral("ROLLBACK"));
     return failure;
 }
 
@@ -159,6 +171,7 @@ QString CardCode(CardNumber card) {
                                     QStringLiteral("10"), QStringLiteral("J"),
                                     QStringLiteral("Q")};
     static const QString kSuits = QStringLiteral("♣♦♥♠");
+    if (!IsCardNumber(card)) return QStringLiteral("?");
     return kRanks[CardRank(card)] + kSuits[static_cast<int>(CardSuit(card))];
 }
 

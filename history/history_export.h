@@ -18,7 +18,8 @@ namespace kestrune::history {
 ExportOutcome ExportHistory(QSqlDatabase& db, const QString& handsFile,
                             const QString& decisionsFile);
 
-// A card as the export writes it: rank and suit, "10♥", "K♠", "A♣".
+// A card as the export writes it: rank and suit, "10♥", "K♠", "A♣"; "?" for
+// a number that is no card.
 QString CardCode(CardNumber card);
 // A moment in local time with its offset from UTC: "2026-12-13T18:05:00+03:00".
 QString TimeWithOffset(const QDateTime& time);

@@ -1,16 +1,17 @@
 #include "history/history_file.h"
 
 #include <QDate>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QUrl>
 #include <QVariant>
 #include <atomic>
 
 #include "history/history_log.h"
 #include "history/history_place.h"
 #include "history/schema.h"
+#include "store/private_files.h"
 
 namespace kestrune::history {
 namespace {
@@ -24,11 +25,15 @@ QString NewConnectionName() {
     return QStringLiteral("kestrune.history.%1").arg(++count);
 }
 
-std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragma) {
+std::variant<int, SqlFailure> FirstValue(QSqlDatabase& db, const QString& statement) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA ") + pragma)) return FailureOf(query);
-    if (!query.next()) return SqlFailure{QStringLiteral("PRAGMA ") + pragma + QStringLiteral(" gave no value")};
+    if (!query.exec(statement)) return FailureOf(query);
+    if (!query.next()) return SqlFailure{statement + QStringLiteral(" gave no value")};
     return query.value(0).toInt();
+}
+
+std::variant<int, SqlFailure> PragmaValue(QSqlDatabase& db, const QString& pragma) {
+    return FirstValue(db, QStringLiteral("PRAGMA ") + pragma);
 }
 
 }  // namespace
@@ -41,22 +46,62 @@ HistoryFile::~HistoryFile() { Close(); }
 QString HistoryFile::Path() const { return HistoryFileIn(folder_); }
 
 void HistoryFile::Close() {
+    readOnly_ = false;
     if (!db_.isValid()) return;
+    TakeDamage(db_);  // a later connection may get the same driver's address
     db_.close();
     db_ = QSqlDatabase();
     QSqlDatabase::removeDatabase(connectionName_);
 }
 
-Outcome HistoryFile::Connect() {
+Outcome HistoryFile::Connect(Access access) {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-    db_.setDatabaseName(Path());
-    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs);
+    if (access == Access::ReadWrite) {
+        db_.setDatabaseName(Path());
+    } else {
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+        db_.setDatabaseName(Path());
+        if (access == Access::ReadUnchanging) {
+            // In a folder where SQLite may not make the -shm file, a WAL
+            // file can only be read as one nobody changes meanwhile.
+            options += QStringLiteral(";QSQLITE_OPEN_URI");
+            db_.setDatabaseName(QUrl::fromLocalFile(Path()).toString(QUrl::FullyEncoded) +
+                                QStringLiteral("?immutable=1"));
+        }
+    }
+    db_.setConnectOptions(options);
+    readOnly_ = access != Access::ReadWrite;
     if (!db_.open()) {
-        const QString cause = db_.lastError().text();
+        const QSqlError error = db_.lastError();
         Close();
-        return SqlFailure{cause};
+        return SqlFailure{error.text(), error.nativeErrorCode().toInt() & 0xFF};
     }
     return std::nullopt;
+}
+
+Outcome HistoryFile::ConnectToRead() {
+    Outcome failed;
+    for (const Access access : {Access::Read, Access::ReadUnchanging}) {
+        if ((failed = Connect(access))) continue;
+        // Only a history of ours at this version can be read as it is.
+        const auto application = PragmaValue(db_, QStringLiteral("application_id"));
+        const auto version = PragmaValue(db_, QStringLiteral("user_version"));
+        const auto totals = FirstValue(db_, QStringLiteral("SELECT COUNT(*) FROM totals"));
+        for (const auto* value : {&application, &version, &totals}) {
+            if (const auto* cause = std::get_if<SqlFailure>(value); cause && !failed)
+                failed = *cause;
+        }
+        if (!failed && (std::get<int>(application) != kApplicationId ||
+                        std::get<int>(version) != kSchemaVersion)) {
+            failed =
+                SqlFailure{QStringLiteral("it may not be written, and is not a history of"
+                                          " this version")};
+        }
+        if (!failed) return std::nullopt;
+        Close();
+    }
+    return failed;
 }
 
 std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
@@ -76,6 +121,7 @@ std::variant<HistoryFile::Found, SqlFailure> HistoryFile::Inspect() {
         } else {
             found = SqlFailure{reader.lastError().text()};
         }
+        TakeDamage(reader);
         reader.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -93,7 +139,15 @@ std::variant<HistoryFile::Found, SqlFailure> HistoryFile::InspectOpen(QSqlDataba
     if (std::get<int>(application) == kApplicationId) {
         const auto version = PragmaValue(db, QStringLiteral("user_version"));
         if (const auto* failed = std::get_if<SqlFailure>(&version)) return *failed;
-        return std::get<int>(version) > kSchemaVersion ? Found::Newer : Found::Ours;
+        if (std::get<int>(version) > kSchemaVersion) return Found::Newer;
+        // The table definitions are read at the first statement that is no
+        // pragma: a damaged page of them shows here, not later.
+        const auto tables = FirstValue(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_schema"));
+        if (const auto* failed = std::get_if<SqlFailure>(&tables)) {
+            if (failed->FileDamaged()) return Found::Damaged;
+            return *failed;
+        }
+        return Found::Ours;
     }
     if (std::get<int>(application) != 0) return Found::Foreign;
     // Not marked: a new file, or another program's database.
@@ -125,19 +179,21 @@ Outcome HistoryFile::Prepare() {
 HistoryFile::Opening HistoryFile::Open() {
     if (folder_.isEmpty()) folder_ = DefaultFolder();
     Opening opening;
-    if (!QDir().mkpath(folder_)) {
+    if (!MakePrivateFolder(folder_) && !QFileInfo::exists(Path())) {
         opening.failure = SqlFailure{QStringLiteral("the folder %1 cannot be made").arg(folder_)};
         return opening;
     }
     const auto found = Inspect();
     if (const auto* failed = std::get_if<SqlFailure>(&found)) {
         opening.failure = *failed;
+        if (failed->NotWritable()) OpenToRead(opening);
         return opening;
     }
     const Found kind = std::get<Found>(found);
     if (kind == Found::Newer) {
         opening.failure =
             SqlFailure{QStringLiteral("it was written by a newer Kestrune")};
+        opening.newer = true;
         return opening;
     }
     if (kind == Found::Damaged || kind == Found::Foreign) {
@@ -152,9 +208,61 @@ HistoryFile::Opening HistoryFile::Open() {
         }
         opening.movedAside = *moved;
     }
-    if ((opening.failure = Connect())) return opening;
-    if ((opening.failure = Prepare())) Close();
+    opening.failure = Connect();
+    // A new history is the player's alone, and so are its -wal and -shm
+    // files, which SQLite gives its permissions; one there keeps its own.
+    const bool isNew = kind == Found::New || !opening.movedAside.isEmpty();
+    if (!opening.failure && isNew && !MakePrivate(Path()))
+        qCWarning(lcHistory, "%s cannot be made private", qPrintable(Path()));
+    if (!opening.failure) opening.failure = Prepare();
+    if (opening.failure && opening.failure->NotWritable()) {
+        OpenToRead(opening);
+        return opening;
+    }
+    // A file whose pages or values are found damaged only now, when it is
+    // brought up to date, goes aside as one found at the first look.
+    if (opening.failure && opening.failure->FileDamaged() && opening.movedAside.isEmpty()) {
+        const Recovery recovery = Recover(*opening.failure);
+        opening.movedAside = recovery.movedAside;
+        if (recovery.mended || !recovery.movedAside.isEmpty()) {
+            if (!IsOpen()) {
+                if ((opening.failure = Connect())) return opening;
+                MakePrivate(Path());  // new, as above
+            }
+            opening.failure = Prepare();
+        }
+    }
+    if (opening.failure) Close();
     return opening;
+}
+
+void HistoryFile::OpenToRead(Opening& opening) {
+    Close();
+    // The hands kept are still there to be read.
+    if (!QFileInfo::exists(Path()) || ConnectToRead()) return;
+    qCWarning(lcHistory, "%s is opened to be read only: %s", qPrintable(Path()),
+              qPrintable(opening.failure->text));
+    opening.failure.reset();
+}
+
+bool HistoryFile::Mend() {
+    if (Exec(db_, QStringLiteral("REINDEX"))) return false;
+    QSqlQuery check(db_);
+    const bool whole = check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next() &&
+                       check.value(0).toString() == QStringLiteral("ok");
+    check.finish();
+    TakeDamage(db_);  // what the check itself met is the damage being mended
+    return whole;
+}
+
+HistoryFile::Recovery HistoryFile::Recover(const SqlFailure& damage) {
+    TakeDamage(db_);
+    if (IsOpen() && damage.MaybeMendable() && Mend()) {
+        qCWarning(lcHistory, "The indexes of %s were rebuilt: %s", qPrintable(Path()),
+                  qPrintable(damage.text));
+        return {true, {}};
+    }
+    return {false, MoveAside().value_or(QString())};
 }
 
 std::optional<QString> HistoryFile::MoveAside() {

@@ -1,5 +1,11 @@
 #include "history/lazy_hand_history.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -17,16 +23,30 @@ std::unique_ptr<HandHistory> OpenHistoryLibrary() {
     return std::unique_ptr<HandHistory>(kestrune_open_history());
 }
 #else
-// Opens the history from the first place that holds its library, and leaves
-// the library loaded for the rest of the run; nothing when none does. Last
-// comes the name alone, for the system's search: a program that links the
-// library, as the windows' tests and benchmarks do, has it loaded already.
+// The entry point of a history library the program has loaded already, by
+// linking it as the windows' tests and benchmarks do; nothing otherwise.
+OpenHistory AlreadyLoaded() {
+#ifdef Q_OS_WIN
+    const HMODULE module = ::GetModuleHandleA("kestrune_history_sql.dll");
+    return module != nullptr ? reinterpret_cast<OpenHistory>(::GetProcAddress(module, kOpenHistory))
+                             : nullptr;
+#else
+    return reinterpret_cast<OpenHistory>(::dlsym(RTLD_DEFAULT, kOpenHistory));
+#endif
+}
+
+// Opens the history from the program itself or the first place that holds its
+// library, and leaves the library loaded for the rest of the run; nothing when
+// none does. The places are the program's own folder and the install's
+// library folder, by whole path: never the system's search for a library of
+// that name, which another program's folder could answer.
 std::unique_ptr<HandHistory> OpenHistoryLibrary() {
+    if (const OpenHistory open = AlreadyLoaded()) return std::unique_ptr<HandHistory>(open());
     const QString name = QLatin1String(kHistoryModule);
     const QString programFolder = QCoreApplication::applicationDirPath();
-    const QStringList places{programFolder + u'/' + name,
-                             programFolder + QStringLiteral("/" KESTRUNE_HISTORY_FROM_PROGRAM "/") + name,
-                             name};
+    const QStringList places{
+        programFolder + u'/' + name,
+        programFolder + QStringLiteral("/" KESTRUNE_HISTORY_FROM_PROGRAM "/") + name};
     QStringList failures;
     for (const QString& place : places) {
         QLibrary library(place);

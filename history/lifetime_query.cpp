@@ -4,7 +4,9 @@
 #include <QVariant>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
+#include "game/rules.h"
 #include "history/history_log.h"
 #include "history/sql.h"
 #include "history/stored_form.h"
@@ -43,6 +45,18 @@ std::optional<Figures> InReadTransaction(QSqlDatabase& db, const char* what,
     return figures;
 }
 
+// The most mistakes one total may count: the counts of a run of totals add up
+// in an int (CommonMistake).
+constexpr qint64 kMostMistakesOnATotal = std::numeric_limits<int>::max() / (kTwentyOne + 1);
+
+}  // namespace
+
+bool IsMistakeSpot(qint64 points, qint64 count) {
+    return points >= 0 && points <= kTwentyOne && count >= 0 && count <= kMostMistakesOnATotal;
+}
+
+namespace {
+
 bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     if (!query.exec(QLatin1String(kTotals)) || !query.next()) return false;
     figures.hands = query.value(0).toLongLong();
@@ -57,6 +71,16 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     figures.decisions = query.value(9).toLongLong();
     figures.bestDecisions = query.value(10).toLongLong();
     figures.expectedCost = query.value(11).toDouble();
+    if (!ValuesInRange(
+            query,
+            figures.won >= 0 && figures.lost >= 0 && figures.hands == figures.won + figures.lost &&
+                figures.moneyWon >= 0 && figures.moneyLost >= 0 && figures.biggestWin >= 0 &&
+                figures.biggestLoss >= 0 && figures.longestWinningStreak >= 0 &&
+                figures.longestLosingStreak >= 0 && figures.longestWinningStreak <= figures.hands &&
+                figures.longestLosingStreak <= figures.hands && figures.bestDecisions >= 0 &&
+                figures.bestDecisions <= figures.decisions && figures.expectedCost >= 0,
+            "totals"))
+        return false;
     if (!query.exec(QLatin1String(kGameCount)) || !query.next()) return false;
     figures.games = query.value(0).toLongLong();
     if (!query.exec(QLatin1String(kBestFinalMoney)) || !query.next()) return false;
@@ -65,8 +89,14 @@ bool ReadFigures(QSqlQuery& query, Lifetime& figures) {
     if (!query.exec(QLatin1String(kMistakes))) return false;
     QList<MistakeCount> mistakes;
     while (query.next()) {
-        mistakes.append({query.value(0).toString() == QStringLiteral("draw") ? Move::Draw : Move::Stop,
-                         query.value(1).toInt(), query.value(2).toInt()});
+        const qint64 points = query.value(1).toLongLong();
+        const qint64 count = query.value(2).toLongLong();
+        if (!ValuesInRange(query, IsMistakeSpot(points, count) && count <= figures.decisions,
+                           "mistakes"))
+            return false;
+        mistakes.append(
+            {query.value(0).toString() == QStringLiteral("draw") ? Move::Draw : Move::Stop,
+             int(points), int(count)});
     }
     figures.commonMistake = MostCommonMistake(mistakes);
     return true;
@@ -93,6 +123,8 @@ std::optional<QList<GameSummary>> ReadGames(QSqlDatabase& db, qint64 gameInPlay,
             query.addBindValue(count);
             if (!query.exec()) return false;
             while (query.next()) {
+                if (!ValuesInRange(query, query.value(7).toLongLong() >= 0, "hands of a game"))
+                    return false;
                 const qint64 id = query.value(0).toLongLong();
                 const bool inPlay = id == gameInPlay;
                 games.append({id, query.value(1).toString(), TimeOf(query.value(2)),

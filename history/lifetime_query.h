@@ -26,6 +26,10 @@ struct MistakeCount {
     int count = 0;
 };
 
+// A row of the mistakes a history of ours can hold: a total of 0 to 21 and a
+// count that cannot overflow the sums made of it.
+bool IsMistakeSpot(qint64 points, qint64 count);
+
 // The mistake made most often: of the runs of consecutive totals on which the
 // player made one move wrongly, the run with the most mistakes (the higher
 // totals when two runs have as many). Nothing when there were no mistakes.

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "history/hand_writer.h"
+#include "history/stored_form.h"
 
 namespace kestrune::history {
 namespace {
@@ -17,10 +18,17 @@ QDateTime OlderTime(const QVariant& text) {
     return QDateTime::fromString(text.toString(), Qt::ISODateWithMs);
 }
 
-QList<qint32> OlderCards(const QVariant& text) {
+// Nothing when a number is no card, or there are more than a pack.
+std::optional<QList<qint32>> OlderCards(const QVariant& text) {
+    const QStringList numbers = text.toString().split(u',', Qt::SkipEmptyParts);
+    if (numbers.size() > kCardsInPack) return std::nullopt;
     QList<qint32> cards;
-    for (const QString& number : text.toString().split(u',', Qt::SkipEmptyParts))
-        cards.append(number.toInt());
+    for (const QString& number : numbers) {
+        bool isNumber = false;
+        const int card = number.toInt(&isNumber);
+        if (!isNumber || !IsCardNumber(card)) return std::nullopt;
+        cards.append(card);
+    }
     return cards;
 }
 
@@ -63,8 +71,14 @@ Outcome RewriteOlderHistory(QSqlDatabase& db) {
         HandRecord hand;
         hand.settled = OlderTime(hands.value(2));
         hand.bet = hands.value(3).toInt();
-        hand.playerCards = OlderCards(hands.value(4));
-        hand.computerCards = OlderCards(hands.value(5));
+        const auto player = OlderCards(hands.value(4));
+        const auto computer = OlderCards(hands.value(5));
+        if (!player || !computer) {
+            return StoredValueDamaged(
+                QStringLiteral("the cards of hand %1").arg(hands.value(0).toLongLong()));
+        }
+        hand.playerCards = *player;
+        hand.computerCards = *computer;
         hand.moneyAfter = hands.value(6).toInt();
         if (Outcome failed =
                 writer.Rewrite(hands.value(1).toLongLong(), hands.value(0).toLongLong(), hand))

@@ -9,10 +9,18 @@ QByteArray CardBytes(const QList<qint32>& cards) {
     return bytes;
 }
 
-QList<qint32> CardsOf(const QByteArray& bytes) {
-    QList<qint32> cards;
+bool IsCardNumber(qint64 number) { return number >= 1 && number <= kCardsInPack; }
+
+std::optional<std::vector<CardNumber>> CardsOf(const QVariant& column) {
+    const QByteArray bytes = column.toByteArray();
+    if (bytes.size() > kCardsInPack) return std::nullopt;
+    std::vector<CardNumber> cards;
     cards.reserve(bytes.size());
-    for (const char byte : bytes) cards.append(static_cast<unsigned char>(byte));
+    for (const char byte : bytes) {
+        const int number = static_cast<unsigned char>(byte);
+        if (!IsCardNumber(number)) return std::nullopt;
+        cards.push_back(number);
+    }
     return cards;
 }
 

@@ -5,6 +5,10 @@
 #include <QList>
 #include <QVariant>
 #include <QtGlobal>
+#include <optional>
+#include <vector>
+
+#include "game/cards.h"
 
 namespace kestrune::history {
 
@@ -12,7 +16,10 @@ namespace kestrune::history {
 
 // Card numbers (1 to 52) one byte each, in the order dealt.
 QByteArray CardBytes(const QList<qint32>& cards);
-QList<qint32> CardsOf(const QByteArray& bytes);
+// The cards of a stored column; nothing when it holds a byte that is no card
+// number, or more cards than a pack: the file is damaged.
+std::optional<std::vector<CardNumber>> CardsOf(const QVariant& column);
+bool IsCardNumber(qint64 number);
 
 // Whole seconds since 1970-01-01 UTC.
 qint64 StoredSeconds(const QDateTime& time);

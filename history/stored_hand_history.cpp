@@ -13,21 +13,31 @@ void StoredHandHistory::Tell(const HistoryNotice& notice) {
     if (notify_) notify_(notice);
 }
 
-void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause) {
+void StoredHandHistory::TellNotKept(const char* what, const SqlFailure& cause,
+                                    HistoryNotice::Kind kind) {
     qCWarning(lcHistory, "%s %s: %s", what, qPrintable(file_.Path()), qPrintable(cause.text));
     if (toldNotKept_) return;
     toldNotKept_ = true;
-    Tell({HistoryNotice::Kind::NotKept, file_.Path(), {}, false});
+    if (kind == HistoryNotice::Kind::NotKept && cause.NotWritable())
+        kind = HistoryNotice::Kind::ReadOnly;
+    Tell({kind, file_.Path(), {}, false});
 }
 
 bool StoredHandHistory::Ready() {
-    if (file_.IsOpen()) return true;
+    if (file_.IsOpen()) {
+        // Damage a read met since: mended, or the file goes aside for a new one.
+        const Outcome damage = TakeDamage(file_.Database());
+        if (!damage) return true;
+        if (!Recovered(*damage)) return false;
+        if (file_.IsOpen()) return true;
+    }
     const HistoryFile::Opening opening = file_.Open();
     if (!opening.movedAside.isEmpty()) {
         Tell({HistoryNotice::Kind::MovedAside, file_.Path(), opening.movedAside, opening.foreign});
     }
     if (opening.failure) {
-        TellNotKept("The history cannot be opened:", *opening.failure);
+        TellNotKept("The history cannot be opened:", *opening.failure,
+                    opening.newer ? HistoryNotice::Kind::Newer : HistoryNotice::Kind::NotKept);
         return false;
     }
     return true;
@@ -38,15 +48,29 @@ HandWriter& StoredHandHistory::Writer() {
     return *writer_;
 }
 
+bool StoredHandHistory::Recovered(const SqlFailure& damage) {
+    qCWarning(lcHistory, "%s is damaged: %s", qPrintable(file_.Path()), qPrintable(damage.text));
+    writer_.reset();  // its statements belong to the file's connection
+    const HistoryFile::Recovery recovery = file_.Recover(damage);
+    if (!recovery.movedAside.isEmpty()) {
+        Tell({HistoryNotice::Kind::MovedAside, file_.Path(), recovery.movedAside, false});
+    }
+    return recovery.mended || !recovery.movedAside.isEmpty();
+}
+
 bool StoredHandHistory::Write(const char* what, const std::function<Outcome(HandWriter&)>& write) {
     if (!Ready()) return false;
+    if (file_.ReadOnly()) {
+        TellNotKept(what, SqlFailure{QStringLiteral("it is open to be read only")},
+                    HistoryNotice::Kind::ReadOnly);
+        return false;
+    }
     Outcome failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
+    // Damage met on the way shows as itself or, for a statement that could
+    // not be prepared, only as marked.
+    if (const Outcome marked = TakeDamage(file_.Database()); failed && marked) failed = marked;
     if (failed && failed->FileDamaged()) {
-        qCWarning(lcHistory, "%s is damaged: %s", qPrintable(file_.Path()),
-                  qPrintable(failed->text));
-        writer_.reset();  // its statements belong to the file's connection
-        if (const std::optional<QString> aside = file_.MoveAside()) {
-            Tell({HistoryNotice::Kind::MovedAside, file_.Path(), *aside, false});
+        if (Recovered(*failed)) {
             if (!Ready()) return false;
             failed = InWriteTransaction(file_.Database(), [&] { return write(Writer()); });
         }
@@ -94,18 +118,17 @@ bool StoredHandHistory::Reset() {
 }
 
 std::optional<Lifetime> StoredHandHistory::LifetimeFigures() {
-    if (!Ready()) return std::nullopt;
-    return ReadLifetime(file_.Database());
+    return Reading<std::optional<Lifetime>>([this] { return ReadLifetime(file_.Database()); });
 }
 
 std::optional<QList<GameSummary>> StoredHandHistory::GamesBefore(qint64 beforeId, int count) {
-    if (!Ready()) return std::nullopt;
-    return ReadGames(file_.Database(), gameInPlay_, beforeId, count);
+    return Reading<std::optional<QList<GameSummary>>>(
+        [=, this] { return ReadGames(file_.Database(), gameInPlay_, beforeId, count); });
 }
 
 std::optional<MoneyLine> StoredHandHistory::MoneyOf(qint64 gameId) {
-    if (!Ready()) return std::nullopt;
-    return ReadMoneyLine(file_.Database(), gameId);
+    return Reading<std::optional<MoneyLine>>(
+        [=, this] { return ReadMoneyLine(file_.Database(), gameId); });
 }
 
 }  // namespace kestrune::history

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <exception>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 
 #include "history/hand_history.h"
 #include "history/hand_review.h"
 #include "history/hand_writer.h"
 #include "history/history_file.h"
+#include "history/history_log.h"
 
 namespace kestrune::history {
 
@@ -45,11 +49,22 @@ private:
     // Opens the file when it is not open yet; false when it cannot be kept.
     bool Ready();
     // Runs a write in one transaction; a file found damaged on the way is
-    // moved aside and the write made once more in a new one.
+    // mended or moved aside, and the write made once more.
     bool Write(const char* what, const std::function<Outcome(HandWriter&)>& write);
+    // Runs a read, which gives nothing when it fails; a file found damaged
+    // on the way is mended or moved aside, and the read made once more. An
+    // exception never leaves the library: it gives nothing too.
+    template <typename Result>
+    Result Reading(const std::function<Result()>& read);
+    // Mends the damaged file or moves it aside, telling the player; false when
+    // it can be neither.
+    bool Recovered(const SqlFailure& damage);
     HandWriter& Writer();
     void Tell(const HistoryNotice& notice);
-    void TellNotKept(const char* what, const SqlFailure& cause);
+    // Tells the player once that hands are not recorded: `kind` NotKept,
+    // Newer or ReadOnly (which a file that may not be written gets anyway).
+    void TellNotKept(const char* what, const SqlFailure& cause,
+                     HistoryNotice::Kind kind = HistoryNotice::Kind::NotKept);
 
     HistoryFile file_;
     std::optional<HandWriter> writer_;  // made at the first write, on the file's connection
@@ -57,5 +72,24 @@ private:
     Notify notify_;
     bool toldNotKept_ = false;
 };
+
+template <typename Result>
+Result StoredHandHistory::Reading(const std::function<Result()>& read) {
+    const auto once = [&]() -> Result {
+        if (!Ready()) return {};
+        try {
+            return read();
+        } catch (const std::logic_error& refused) {  // the rules refused a stored value
+            MarkDamage(file_.Database().driver(),
+                       StoredValueDamaged(QString::fromLocal8Bit(refused.what())));
+        } catch (...) {
+            qCWarning(lcHistory, "A read of the history failed on an exception");
+        }
+        return {};
+    };
+    Result result = once();
+    if (!result && file_.IsOpen() && DamageMarked(file_.Database())) result = once();
+    return result;
+}
 
 }  // namespace kestrune::history

@@ -9,6 +9,7 @@
 #include "store/errors.h"
 #include "store/ini_text.h"
 #include "store/key_storage.h"
+#include "store/private_files.h"
 
 // On Linux and macOS the whole registry below HKEY_CURRENT_USER is one INI
 // file, <config folder>/kestrune/kestrune.ini (on Linux $XDG_CONFIG_HOME,
@@ -18,7 +19,8 @@
 // A read reads the whole file into memory and parses it there. A write reads
 // it again under the lock, and writes it anew with QSaveFile, which replaces
 // it in one rename once all is written, follows symbolic links (dotfiles kept
-// elsewhere stay linked) and keeps the file's permissions.
+// elsewhere stay linked) and keeps the file's permissions; a new file is the
+// player's alone (0600).
 
 namespace kestrune::key_storage {
 namespace {
@@ -62,7 +64,9 @@ bool WriteAllValues(const QVariantMap& values) {
     // Unbuffered, a write that runs out of room returns short, and the next
     // one says why.
     qsizetype written = 0;
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    // A new file is the player's alone; one there keeps the permissions it has.
+    const bool isNew = !QFileInfo::exists(SettingsFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && (!isNew || MakePrivate(file))) {
         for (qint64 part = 0; written < text.size(); written += part) {
             part = file.write(text.sliced(written));
             if (part <= 0) break;

@@ -79,7 +79,9 @@ QString UnescapedKey(QByteArrayView key) {
 // Undoes a value's escapes and quotes; a ',' outside quotes makes it a list,
 // and then the result is true and items holds it.
 bool Unescape(QByteArrayView raw, QString& text, QStringList& items) {
-    QStringDecoder fromUtf8(QStringDecoder::Utf8);
+    // A U+FEFF is a character of the value here: the file's byte order mark
+    // is gone before this.
+    QStringDecoder fromUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     bool isList = false, inQuotes = false, quoted = false;
     qsizetype i = 0;
     qsizetype keep = 0;  // blanks before here were escaped or quoted: they stay
@@ -149,9 +151,11 @@ QByteArray Escaped(const QString& text) {
         const size_t k = c < 0x80 && c != u'?' && c != u'\'' ? kEscapedChars.find(char(c))
                                                              : std::string_view::npos;
         // A lone surrogate has no UTF-8; a pair comes back whole as two escapes.
+        // A U+FEFF after an escape would start a run of UTF-8 that a reader
+        // decoding it apart takes for a byte order mark, and drops.
         const bool numberEscape =
-            k == std::string_view::npos &&
-            (c <= 0x1F || qc.isSurrogate() || (afterNumberEscape && DigitValue(c, 16) >= 0));
+            k == std::string_view::npos && (c <= 0x1F || qc.isSurrogate() || c == 0xFEFF ||
+                                            (afterNumberEscape && DigitValue(c, 16) >= 0));
         if (k != std::string_view::npos) {
             result += '\\' + QByteArray(1, kEscapeLetters[k]);
         } else if (numberEscape) {

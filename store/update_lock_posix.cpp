@@ -2,13 +2,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <utility>
 
 #include "store/errors.h"
+#include "store/private_files.h"
 #include "store/update_lock.h"
 
 // flock rather than fcntl record locks, which belong to the process (a second
@@ -27,10 +27,13 @@ namespace kestrune {
 
 bool UpdateLock::Open(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    const bool inFolder = QDir().mkpath(QFileInfo(path).absolutePath());
-    int fd = inFolder ? ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    const bool inFolder = MakePrivateFolder(QFileInfo(path).absolutePath());
+    // Never through a link: one planted in its place could make the game
+    // create or lock a file of the planter's choosing.
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW;
+    int fd = inFolder ? ::open(name.constData(), O_RDWR | O_CREAT | kFlags, 0600) : -1;
     if (inFolder && fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS)) {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(name.constData(), O_RDONLY | kFlags);
     }
     if (fd < 0) {
         const int error = errno;

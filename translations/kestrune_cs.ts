@@ -467,6 +467,14 @@
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
         <translation>Historie rozdání v souboru %1 byla poškozená a nedala se přečíst. Soubor byl přejmenován na %2 a jeho obsah zůstal beze změny; byla zahájena nová historie.</translation>
     </message>
+    <message>
+        <source>Your game history in %1 was made by a newer version of Kestrune. It is kept as it is, and the hands you play now are not being recorded.</source>
+        <translation>Historii rozdání v %1 vytvořila novější verze Kestrune. Zůstává beze změny a rozdání, která hrajete teď, se nezaznamenávají.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 cannot be written to, so the hands you play now are not being recorded. The hands already kept can still be seen in Statistics.</source>
+        <translation>Do historie rozdání v %1 nelze zapisovat, proto se rozdání, která hrajete teď, nezaznamenávají. Již uložená rozdání jsou dál vidět v okně Statistiky.</translation>
+    </message>
 </context>
 <context>
     <name>MistakeText</name>

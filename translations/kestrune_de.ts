@@ -466,6 +466,14 @@
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
         <translation>Dein Rundenverlauf in %1 war beschädigt und konnte nicht gelesen werden. Die Datei wurde in %2 umbenannt, ihr Inhalt blieb unverändert; ein neuer Rundenverlauf wurde begonnen.</translation>
     </message>
+    <message>
+        <source>Your game history in %1 was made by a newer version of Kestrune. It is kept as it is, and the hands you play now are not being recorded.</source>
+        <translation>Dein Rundenverlauf in %1 wurde von einer neueren Version von Kestrune angelegt. Er bleibt unverändert, und die Runden, die du jetzt spielst, werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 cannot be written to, so the hands you play now are not being recorded. The hands already kept can still be seen in Statistics.</source>
+        <translation>In deinen Rundenverlauf in %1 kann nicht geschrieben werden, daher werden die Runden, die du jetzt spielst, nicht aufgezeichnet. Die bisher gespeicherten Runden sind weiter unter Statistik zu sehen.</translation>
+    </message>
 </context>
 <context>
     <name>MistakeText</name>

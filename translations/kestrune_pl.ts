@@ -467,6 +467,14 @@
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
         <translation>Historia rozdań w pliku %1 jest uszkodzona i nie da się jej odczytać. Zmieniono nazwę pliku na %2 bez zmiany zawartości; rozpoczęto nową historię.</translation>
     </message>
+    <message>
+        <source>Your game history in %1 was made by a newer version of Kestrune. It is kept as it is, and the hands you play now are not being recorded.</source>
+        <translation>Historia rozdań w %1 została utworzona przez nowszą wersję Kestrune. Pozostaje bez zmian, a rozdania, które grasz teraz, nie są zapisywane.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 cannot be written to, so the hands you play now are not being recorded. The hands already kept can still be seen in Statistics.</source>
+        <translation>Do historii rozdań w %1 nie można zapisywać, więc rozdania, które grasz teraz, nie są zapisywane. Zapisane już rozdania nadal widać w oknie Statystyki.</translation>
+    </message>
 </context>
 <context>
     <name>MistakeText</name>

@@ -467,6 +467,14 @@
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
         <translation>История раздач в файле %1 повреждена и не читается. Файл переименован в %2, его содержимое осталось прежним; начата новая история.</translation>
     </message>
+    <message>
+        <source>Your game history in %1 was made by a newer version of Kestrune. It is kept as it is, and the hands you play now are not being recorded.</source>
+        <translation>История раздач в файле %1 создана более новой версией Kestrune. Она остаётся как есть, а раздачи, которые вы играете сейчас, не записываются.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 cannot be written to, so the hands you play now are not being recorded. The hands already kept can still be seen in Statistics.</source>
+        <translation>В историю раздач в файле %1 нельзя записывать, поэтому раздачи, которые вы играете сейчас, не записываются. Уже сохранённые раздачи по-прежнему видны в окне «Статистика».</translation>
+    </message>
 </context>
 <context>
     <name>MistakeText</name>

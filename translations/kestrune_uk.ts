@@ -467,6 +467,14 @@
         <source>Your game history in %1 was damaged and could not be read. It was renamed %2 with its contents left as they were; a new history has been started.</source>
         <translation>Історію роздач у файлі %1 пошкоджено, і її не вдається прочитати. Файл перейменовано на %2, його вміст залишився без змін; розпочато нову історію.</translation>
     </message>
+    <message>
+        <source>Your game history in %1 was made by a newer version of Kestrune. It is kept as it is, and the hands you play now are not being recorded.</source>
+        <translation>Історію роздач у файлі %1 створено новішою версією Kestrune. Вона лишається як є, а роздачі, які ви граєте зараз, не записуються.</translation>
+    </message>
+    <message>
+        <source>Your game history in %1 cannot be written to, so the hands you play now are not being recorded. The hands already kept can still be seen in Statistics.</source>
+        <translation>До історії роздач у файлі %1 не можна записувати, тож роздачі, які ви граєте зараз, не записуються. Уже збережені роздачі й далі видно у вікні «Статистика».</translation>
+    </message>
 </context>
 <context>
     <name>MistakeText</name>

@@ -29,6 +29,19 @@ QString HistoryNoticeText(const history::HistoryNotice& notice) {
                        "renamed %2 with its contents left as they were; a new history has "
                        "been started.")
                 .arg(file, movedTo);
+        case history::HistoryNotice::Kind::Newer:
+            return QCoreApplication::translate(
+                       "HistoryNotice",
+                       "Your game history in %1 was made by a newer version of Kestrune. It is "
+                       "kept as it is, and the hands you play now are not being recorded.")
+                .arg(file);
+        case history::HistoryNotice::Kind::ReadOnly:
+            return QCoreApplication::translate(
+                       "HistoryNotice",
+                       "Your game history in %1 cannot be written to, so the hands you play now "
+                       "are not being recorded. The hands already kept can still be seen in "
+                       "Statistics.")
+                .arg(file);
         case history::HistoryNotice::Kind::NotKept:
             break;
     }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -28,6 +29,7 @@ PlayerMove ModelBest(int points) {
 
 TEST(PracticeTotalsTest, MostMistakenTotalsOrDefault) {
     using enum PlayerMove;
+    constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
     const struct {
         std::vector<MistakeTally> tallies;
         std::vector<int> totals;
@@ -45,6 +47,11 @@ TEST(PracticeTotalsTest, MostMistakenTotalsOrDefault) {
          {10, 11, 12, 13},
          true},
         {{{Draw, 19, 3}, {Draw, 19, 3}}, {19}, true},
+        // Counts read from a damaged file: the sums stop at the largest, and
+        // a quarter of it is found without overflowing.
+        {{{Stop, 15, kMost}, {Draw, 15, kMost}, {Stop, 16, kMost / 4}, {Stop, 17, kMost / 4 + 1}},
+         {15, 17},
+         true},
     };
     for (const auto& c : cases) {
         const PracticeTotals chosen = PracticeTotals::From(c.tallies);

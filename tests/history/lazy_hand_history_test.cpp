@@ -10,9 +10,9 @@ namespace kestrune {
 namespace {
 
 // This program neither links the history's library nor has it beside it or
-// where it is installed: the history is not kept. The player is told so once,
-// with the file the history would be in, and every call fails without
-// stopping the game.
+// where it is installed (ctest puts the build folder, which holds it, on the
+// library search path, which is never searched): the history is not kept. The player is told so
+// once, with the file the history would be in, and every call fails without stopping the game.
 TEST(LazyHandHistory, WithoutItsLibraryTellsOnceThatTheHistoryIsNotKept) {
     QTemporaryDir dataHome;
     ASSERT_TRUE(dataHome.isValid());

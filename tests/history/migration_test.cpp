@@ -294,6 +294,34 @@ TEST_F(MigrationTest, Version3FileGainsBlocksOfAThousandHands) {
     EXPECT_TRUE(notices.isEmpty());
 }
 
+// An older file holding a card that is no card (text that adds up to
+// negative points, a number past 52) is damaged: it goes aside as it is, at
+// its own version, and the hand is recorded in a new history, every time.
+TEST_F(MigrationTest, OlderFileWithCardsThatAreNoCardsGoesAside) {
+    for (const char* cards : {"-9,-9", "10,53", "ten,9"}) {
+        for (const int version : {1, 2}) {
+            SCOPED_TRACE(
+                QStringLiteral("version %1, cards %2").arg(version).arg(cards).toStdString());
+            QDir(Folder()).removeRecursively();
+            MakeOlderFile(version);
+            DatabaseReader(FilePath())
+                .Run(
+                    QStringLiteral("UPDATE hands SET player_cards = '%1' WHERE id = 4").arg(cards));
+            notices.clear();
+            auto history = MakeHistory();
+            history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
+            EXPECT_TRUE(history->RecordHand(game, LostHand(90)));
+            ASSERT_EQ(notices.size(), 1);
+            EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::MovedAside);
+            EXPECT_EQ(history->LifetimeFigures()->hands, 1);
+            history.reset();
+            DatabaseReader aside(notices[0].movedTo);
+            EXPECT_EQ(aside.Value("PRAGMA user_version").toInt(), version);
+            EXPECT_EQ(aside.Value("SELECT player_cards FROM hands WHERE id = 4").toString(), cards);
+        }
+    }
+}
+
 // A file written by a newer Kestrune is left as it is: the hand goes
 // unrecorded and the player is told.
 TEST_F(MigrationTest, NewerFileIsLeftAlone) {
@@ -308,7 +336,9 @@ TEST_F(MigrationTest, NewerFileIsLeftAlone) {
     history::GameEntry game{0, "Ann", QDateTime::currentDateTimeUtc(), 100};
     EXPECT_FALSE(history->RecordHand(game, LostHand(90)));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::NotKept);
+    EXPECT_EQ(notices[0].kind, history::HistoryNotice::Kind::Newer);
+    EXPECT_EQ(history->LifetimeFigures(), std::nullopt) << "not read either";
+    EXPECT_EQ(notices.size(), 1);
     DatabaseReader db(FilePath());
     EXPECT_EQ(db.Value("PRAGMA user_version").toInt(), history::kSchemaVersion + 1);
     EXPECT_EQ(db.Value("SELECT COUNT(*) FROM sqlite_master").toInt(), 1);

@@ -1,5 +1,9 @@
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -88,6 +92,41 @@ TEST_F(UnwritableTest, HandsGoOnAndThePlayerIsToldOnce) {
                             session.log.hands.mid(test.handsBefore + 5))
             << "the hands before and after the trouble";
     }
+}
+
+// A history in a folder the player may not write (someone else's, or on a
+// read-only disk) is still read: the hands kept are shown, the new ones go
+// unrecorded, and the player is told so once. Run as another user than root,
+// whom no permission stops.
+TEST_F(UnwritableTest, ReadOnlyHistoryIsReadAndThePlayerIsToldOnce) {
+    Session({MakeHistory()}).PlayHands(3);
+    ASSERT_TRUE(QFile::exists(FilePath()));
+    ASSERT_FALSE(QFile::exists(FilePath() + "-wal")) << "closed whole";
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const auto enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(DataHome(), readable | enterable | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(Folder(), readable | enterable));
+    ASSERT_TRUE(QFile::setPermissions(FilePath(), readable));
+    const auto readOnly = [this] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) {
+            std::fprintf(stderr, "cannot become another user\n");
+            std::_Exit(2);
+        }
+        Session session(MakeHistory());
+        session.PlayHands(4);
+        const auto figures = session.history->LifetimeFigures();
+        const bool told = notices.size() == 1 && notices[0].kind == HistoryNotice::Kind::ReadOnly &&
+                          notices[0].file == FilePath();
+        const bool read = figures && figures->hands == 3;
+        std::fprintf(stderr, "told %d read %d hands %lld\n", told, read,
+                     figures ? static_cast<long long>(figures->hands) : -1LL);
+        std::_Exit(told && read ? 0 : 1);
+    };
+    EXPECT_EXIT(readOnly(), ::testing::ExitedWithCode(0), "told 1 read 1 hands 3");
+    QFile::setPermissions(Folder(), readable | enterable | QFile::WriteOwner);
+    DatabaseReader db(FilePath());
+    EXPECT_EQ(db.Value("SELECT COUNT(*) FROM hands").toInt(), 3);
 }
 
 }  // namespace

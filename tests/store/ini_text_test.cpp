@@ -66,6 +66,10 @@ const char* const kTexts[] = {
     "\x01"
     "1",
     "😀",
+    // U+FEFF, alone and after an escaped character: no byte order mark.
+    "\xEF\xBB\xBF",
+    "\x05\xEF\xBB\xBF",
+    "a\xEF\xBB\xBF",
 };
 
 // The texts above, and one with a NUL, which QSettings writes in a form of its own.
@@ -111,6 +115,15 @@ TEST_F(IniTextTest, ReadsWhatQSettingsWrote) {
         EXPECT_EQ(read.value(it.key()).typeId(), QMetaType::QString) << it.key().toStdString();
         EXPECT_EQ(read.value(it.key()).toString(), it->toString()) << it.key().toStdString();
     }
+}
+
+// A file of six bytes, a key and a value of a control character and U+FEFF,
+// as the fuzzer first found it: read, written and read again, it stays.
+TEST_F(IniTextTest, KeepsAByteOrderMarkInsideAValue) {
+    const QVariantMap read = ParseIniText(QByteArray("\x05=\x05\xEF\xBB\xBF"));
+    const QVariantMap expected{{QStringLiteral("\x05"), QStringLiteral("\x05\uFEFF")}};
+    EXPECT_EQ(read, expected);
+    EXPECT_EQ(ParseIniText(IniText(read)), expected);
 }
 
 // What the new writer writes, QSettings reads as the same strings.
