@@ -293,6 +293,12 @@ play_known_hand() {
 check_hand_words() {
     local texts words odds_lines=0 odds_words=0 line line_words
     texts=$(spoken_between "$hand_from" "$spoken_from")
+    # The hand begins where Orca names the main window. What it says of the
+    # bet typed before Enter ("Selection deleted.") can come after the Enter
+    # on a busy machine, and is not the hand's.
+    grep -qx 'Kestrune\.' <<<"$texts" ||
+        fail "Orca did not name the main window when the hand began:"$'\n'"$texts"
+    texts=$(sed -n '/^Kestrune\.$/,$p' <<<"$texts")
     words=$(wc -w <<<"$texts")
     while IFS= read -r line; do
         [[ -n $line ]] || continue
