@@ -729,7 +729,7 @@
     <message>
         <source>%1, %2, %3, unfinished</source>
         <extracomment>A game in the list of games that was not ended through Finish game: when it started, the player&apos;s name and the money after its last hand.</extracomment>
-        <translation>%1, %2, %3, nicht beendet</translation>
+        <translation>%1, %2, %3, offen</translation>
     </message>
     <message numerus="yes">
         <source>stop on %1, %Ln time(s)</source>
