@@ -84,11 +84,16 @@ void MoveMarkDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                                      0, 0, 0);
     const QFontMetrics metrics(item.font);
     const bool selected = item.state & QStyle::State_Selected;
+    // The colors of the window's state, as the style's own cells take them: a
+    // selected row of a window without the keyboard is drawn in the inactive
+    // colors, which under Windows put dark text on a light row.
+    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
     painter->save();
     painter->setClipRect(area);
     painter->setFont(item.font);
-    painter->setPen(item.palette.color(QPalette::Normal,
-                                       selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     const qreal baseline = area.top() + (area.height() - metrics.height()) / 2.0 + metrics.ascent();
     DrawText(*painter, metrics, QPointF(area.left(), baseline), text);
     painter->restore();

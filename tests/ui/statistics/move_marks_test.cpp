@@ -7,6 +7,8 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 
 #include "ui/fonts.h"
 
@@ -56,6 +58,27 @@ TEST(MoveMarks, TextAroundTheMark) {
     const QRect marked = InkOf(QStringLiteral("Stop ✓ 9"), font);
     EXPECT_EQ(marked.left(), before.left());
     EXPECT_GT(marked.right(), before.right() + QFontMetrics(font).capHeight());
+}
+
+// A selected row of a window that does not have the keyboard is drawn in the
+// inactive colors, as the style draws the cells beside it: under Windows dark
+// text on a light row, where the active colors would put white text on it.
+TEST(MoveMarks, SelectedRowOfAWindowWithoutTheKeyboard) {
+    QStandardItemModel model(1, 1);
+    model.setItem(0, 0, new QStandardItem(QStringLiteral("Stop ✓")));
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 120, 24);
+    option.font = StandardFont();
+    option.state = QStyle::State_Enabled | QStyle::State_Selected;  // not State_Active
+    option.palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(240, 240, 240));
+    option.palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    option.palette.setColor(QPalette::Active, QPalette::HighlightedText, Qt::white);
+    QImage image(option.rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    MoveMarkDelegate().paint(&painter, option, model.index(0, 0));
+    painter.end();
+    EXPECT_FALSE(DarkInk(image).isEmpty()) << "the text and its mark are not drawn dark";
 }
 
 }  // namespace
