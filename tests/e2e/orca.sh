@@ -113,9 +113,11 @@ type_text() {
 # answer in time ("QSpiApplication::keyEventError" in the program's output) an
 # Alt chord can be lost on a busy machine, so it is pressed again, up to three
 # times, while the menu has not opened.
-menu_opens_within_10s() {
+# The same holds for an item's key in the open menu: pressed again while the
+# menu stays open.
+within_10s() {
     local deadline=$(($(now_micros) + 10000000))
-    until find_window is_menu; do
+    until "$@"; do
         (($(now_micros) < deadline)) || return 1
         sleep 0.05
     done
@@ -124,10 +126,18 @@ open_menu() {
     local attempt
     for attempt in 1 2 3; do
         alt_chord_in_main_window "$1"
-        menu_opens_within_10s && break
+        within_10s find_window is_menu && break
     done
     await "the menu opening on Alt+$1" 1 find_window is_menu
     await "the open menu taking the keyboard" 10 program_focus_in "$found_window"
+}
+choose_in_open_menu() {
+    local attempt
+    for attempt in 1 2 3; do
+        xdotool key "$1"
+        within_10s no_window is_menu && return 0
+    done
+    fail "the menu did not close on its item's key $1"
 }
 is_statistics_box() { [[ $win_width == 760 && $win_popup == no ]]; }
 hear_statistics() {
@@ -138,7 +148,7 @@ hear_statistics() {
     check_step_said_each_fact_once
     spoken_from=$(log_end)
     open_menu "$game_key"
-    xdotool key "$statistics_key"
+    choose_in_open_menu "$statistics_key"
     await_spoken_match "$statistics_summary"
     screenshot statistics
     hear_your_hands
@@ -404,8 +414,7 @@ spoken_from=$(log_end)
 # window the id of the last one.
 await_main_window
 open_menu "$settings_key"
-xdotool key "$mistakes_key"
-await "the Settings menu closing" 30 no_window is_menu
+choose_in_open_menu "$mistakes_key"
 grep -qxF '21\mistakes=1' "$settings_file" || fail "the command was not stored: $(cat "$settings_file")"
 press Tab
 await_spoken_match "^$stop "
