@@ -23,4 +23,4 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [[ -n $url ]] || { echo "run.sh: the server did not start" >&2; exit 1; }
-KESTRUNE_PAGE_URL=$url node --test --test-reporter=spec page.test.mjs
+KESTRUNE_PAGE_URL=$url node --test --test-reporter=tap page.test.mjs
